@@ -1,0 +1,145 @@
+#include "app/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "app/bytes_on_disk.h"
+#include "support/temp_dir.h"
+#include "text/gbk_codec.h"
+
+namespace shiliu {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+
+// Points the Documents folder at a fresh temporary home for each test.
+class SettingsFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Remember("HOME");
+    Remember("XDG_CONFIG_HOME");
+    Home(m_home.path().string());
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : m_saved) {
+      if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        ::unsetenv(name.c_str());
+      }
+    }
+  }
+
+  static void Home(const std::string& home) {
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+  }
+
+  std::string documents() const { return (m_home.path() / "Documents").string(); }
+
+  TempDir m_home;
+
+ private:
+  void Remember(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+std::string ExpectedDefaultText() {
+  std::string text =
+      "[视频解析]\r\n默认接口=4\r\n视频=假\r\n封面=假\r\n音频=假\r\n自动播放=真\r\n重复播放=3\r\n"
+      "抖音CK=__ac_nonce=0f7a93be15c2d4a8b60e3;__ac_signature="
+      "_7Kr9Qe2Lm5Vt8Xa1Nb4Jc6Hd3Fg0Ws7Yu2Pz5Rk8Tn1Mqw\r\n"
+      "快手CK=\r\n哔哩CK=\r\n头条CK=\r\n西瓜CK=\r\n微博CK=\r\n好看CK=\r\n\r\n"
+      "[解析历史]\r\n现所在行=0";
+  for (int n = 1; n <= 30; ++n) text += "\r\n数据" + std::to_string(n) + "=";
+  return text;
+}
+
+TEST_F(SettingsFileTest, PathFollowsTheHomeOnEveryCall) {
+  EXPECT_EQ(SettingsFile::Path(), documents() + "/视频配置.ini");
+  TempDir other;
+  Home(other.path().string());
+  EXPECT_EQ(SettingsFile::Path(), (other.path() / "Documents").string() + "/视频配置.ini");
+  ASSERT_TRUE(SettingsFile::Write(kVideoSection, "翻页", "5"));
+  EXPECT_TRUE(std::filesystem::exists(other.path() / "Documents" / "视频配置.ini"));
+  EXPECT_FALSE(std::filesystem::exists(documents()));
+}
+
+TEST_F(SettingsFileTest, DefaultContentIsTheGbkBlock) {
+  const std::string& content = SettingsFile::DefaultContent();
+  EXPECT_EQ(content.size(), 519u);
+  EXPECT_EQ(content.substr(0, 5), "[\xCA\xD3\xC6\xB5");  // "[视频" in GBK
+  EXPECT_EQ(content, Utf8ToGbkBytes(ExpectedDefaultText()));
+
+  // The Documents folder is created; a second call leaves the file alone.
+  EXPECT_TRUE(SettingsFile::EnsureDefaultContent());
+  EXPECT_EQ(ReadBytes(SettingsFile::Path()), content);
+  ASSERT_TRUE(SettingsFile::Write(kHistorySection, "现所在行", "1"));
+  EXPECT_FALSE(SettingsFile::EnsureDefaultContent());
+  EXPECT_EQ(SettingsFile::Read(kHistorySection, "现所在行"), "1");
+}
+
+TEST_F(SettingsFileTest, AFirstWriteMakesAFileWithOnlyThatKey) {
+  ASSERT_TRUE(SettingsFile::Write(kVideoSection, "翻页", "3"));
+  EXPECT_FALSE(SettingsFile::EnsureDefaultContent());
+  EXPECT_EQ(ReadBytes(SettingsFile::Path()), Utf8ToGbkBytes("[视频解析]\r\n翻页=3\r\n"));
+}
+
+TEST_F(SettingsFileTest, KeysReadWithTheirDefaults) {
+  // No file yet.
+  EXPECT_EQ(SettingsFile::DefaultRoute(), "4");
+  EXPECT_EQ(SettingsFile::PageCount(), "2");
+  EXPECT_EQ(SettingsFile::DouyinSite(), "https://www.douyin.com");
+  EXPECT_EQ(SettingsFile::ServiceBase(), "");
+  EXPECT_EQ(SettingsFile::DouyinCookie(), "");
+  EXPECT_FALSE(SettingsFile::ReadFlag("自动播放"));
+
+  // The default file: "翻页" and the hosts are not in it.
+  ASSERT_TRUE(SettingsFile::EnsureDefaultContent());
+  EXPECT_EQ(SettingsFile::DefaultRoute(), "4");
+  EXPECT_EQ(SettingsFile::PageCount(), "2");
+  EXPECT_EQ(SettingsFile::DouyinSite(), "https://www.douyin.com");
+  EXPECT_EQ(SettingsFile::ServiceBase(), "");
+  EXPECT_EQ(SettingsFile::DouyinCookie(),
+            "__ac_nonce=0f7a93be15c2d4a8b60e3;__ac_signature="
+            "_7Kr9Qe2Lm5Vt8Xa1Nb4Jc6Hd3Fg0Ws7Yu2Pz5Rk8Tn1Mqw");
+  EXPECT_TRUE(SettingsFile::ReadFlag("自动播放"));
+  EXPECT_FALSE(SettingsFile::ReadFlag("视频"));
+  EXPECT_EQ(SettingsFile::Read(kVideoSection, "重复播放"), "3");
+  EXPECT_EQ(SettingsFile::Read(kHistorySection, "数据30", "absent"), "");
+
+  // Written values are seen by the next read; nothing is cached.
+  ASSERT_TRUE(SettingsFile::Write(kVideoSection, "默认接口", "3"));
+  ASSERT_TRUE(SettingsFile::Write(kVideoSection, "翻页", "5"));
+  ASSERT_TRUE(SettingsFile::WriteFlag("视频", true));
+  ASSERT_TRUE(SettingsFile::SetDouyinCookie("sid=1;\r\nttwid=2"));
+  ASSERT_TRUE(SettingsFile::Write(kVideoSection, "抖音站点", "https://127.0.0.1:8443"));
+  ASSERT_TRUE(SettingsFile::Write(kVideoSection, "B站接口", "https://127.0.0.1:9443/api/"));
+  EXPECT_EQ(SettingsFile::DefaultRoute(), "3");
+  EXPECT_EQ(SettingsFile::PageCount(), "5");
+  EXPECT_TRUE(SettingsFile::ReadFlag("视频"));
+  EXPECT_EQ(SettingsFile::DouyinCookie(), "sid=1;  ttwid=2");
+  EXPECT_EQ(SettingsFile::DouyinSite(), "https://127.0.0.1:8443");
+  EXPECT_EQ(SettingsFile::ServiceBase(), "https://127.0.0.1:9443/api/");
+
+  // New keys join their section; the rest of the default file stays byte for byte.
+  std::string expected = ExpectedDefaultText();
+  expected.replace(expected.find("默认接口=4"), 14, "默认接口=3");
+  expected.replace(expected.find("视频=假"), 10, "视频=真");
+  const size_t cookie = expected.find("抖音CK=") + 9;
+  expected.replace(cookie, expected.find("\r\n", cookie) - cookie, "sid=1;  ttwid=2");
+  expected.insert(expected.find("好看CK=") + 9,
+                  "\r\n翻页=5\r\n抖音站点=https://127.0.0.1:8443\r\n"
+                  "B站接口=https://127.0.0.1:9443/api/");
+  EXPECT_EQ(GbkBytesToUtf8(ReadBytes(SettingsFile::Path())), expected);
+}
+
+}  // namespace
+}  // namespace shiliu
