@@ -1,6 +1,7 @@
 #include "text/json_document.h"
 
 #include <climits>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -14,6 +15,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Whether the character at `pos` follows an odd number of backslashes. A quote opens every
+// string, so the run always ends inside the text.
+bool EscapedByBackslashes(std::string_view text, size_t pos) {
+  size_t start = pos;
+  while (text[start - 1] == '\\') --start;
+  return (pos - start) % 2 == 1;
+}
+
 // Whether no array or object in `text` is nested deeper than `maxDepth`. Strings are
 // skipped the way the JSON grammar reads them; on text that is not JSON the count may be
 // off, but only past the point where the parser stops anyway.
@@ -22,9 +31,12 @@ bool NestingWithin(std::string_view text, size_t maxDepth) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '"') {
-      for (++i; i < text.size() && text[i] != '"'; ++i) {
-        if (text[i] == '\\') ++i;
-      }
+      // Jump to the closing quote: the next one not escaped by an odd run of backslashes.
+      do {
+        const void* quote = std::memchr(text.data() + i + 1, '"', text.size() - i - 1);
+        if (quote == nullptr) return true;
+        i = static_cast<size_t>(static_cast<const char*>(quote) - text.data());
+      } while (EscapedByBackslashes(text, i));
     } else if (c == '[' || c == '{') {
       if (++depth > maxDepth) return false;
     } else if ((c == ']' || c == '}') && depth > 0) {
