@@ -1,0 +1,32 @@
+#include "video/history_record.h"
+
+#include "text/json_document.h"
+
+namespace shiliu {
+
+std::string HistoryRecordText(const VideoRecord& record) {
+  JsonDocument document;
+  document.AppendText(record.title, "标题");
+  document.AppendText(record.coverUrl, "封面");
+  document.AppendText(record.videoUrl, "视频");
+  document.AppendText(record.musicUrl, "音频");
+  document.AppendText(record.originalLink, "原链");
+  document.AppendText(std::to_string(record.orientation), "横竖");
+  return document.ToText();
+}
+
+std::optional<VideoRecord> ReadHistoryRecord(const std::string& text) {
+  JsonDocument document;
+  if (!document.Parse(text)) return std::nullopt;
+  VideoRecord record;
+  record.videoUrl = document.GetText("['视频']");
+  if (record.videoUrl.empty()) return std::nullopt;
+  record.title = document.GetText("['标题']");
+  record.coverUrl = document.GetText("['封面']");
+  record.musicUrl = document.GetText("['音频']");
+  record.originalLink = document.GetText("['原链']");
+  record.orientation = document.GetText("['横竖']") == "1" ? kLandscape : kPortrait;
+  return record;
+}
+
+}  // namespace shiliu

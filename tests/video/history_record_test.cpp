@@ -1,0 +1,42 @@
+#include "video/history_record.h"
+
+#include <gtest/gtest.h>
+
+namespace shiliu {
+namespace {
+
+TEST(HistoryRecordTest, StoredFormIsOneTextPerMemberInOrder) {
+  VideoRecord record{"第一", "https://c/1.jpg",         "https://v/1",
+                     "",     "https://v.douyin.com/x/", kLandscape};
+  EXPECT_EQ(HistoryRecordText(record),
+            R"({"标题":["第一"],"封面":["https://c/1.jpg"],"视频":["https://v/1"],)"
+            R"("音频":[""],"原链":["https://v.douyin.com/x/"],"横竖":["1"]})");
+}
+
+TEST(HistoryRecordTest, RecordsReadBackUnchanged) {
+  const VideoRecord records[] = {
+      {"夏日海边 日落，太治愈了！#旅行", "https://c/1.jpg", "https://v/1?a=1&b=2",
+       "https://m/1.mp3", "https://v.douyin.com/iRNBho6u/", kPortrait},
+      {"引号\"反斜杠\\换行\r\n撇号'结束", "", "https://v/2", "", "https://b23.tv/x", kLandscape},
+  };
+  for (const VideoRecord& record : records) {
+    std::optional<VideoRecord> back = ReadHistoryRecord(HistoryRecordText(record));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->title, record.title);
+    EXPECT_EQ(back->coverUrl, record.coverUrl);
+    EXPECT_EQ(back->videoUrl, record.videoUrl);
+    EXPECT_EQ(back->musicUrl, record.musicUrl);
+    EXPECT_EQ(back->originalLink, record.originalLink);
+    EXPECT_EQ(back->orientation, record.orientation);
+  }
+}
+
+TEST(HistoryRecordTest, SlotsWithoutAVideoAreSkipped) {
+  for (const std::string text :
+       {"", "null", "{}", "not json", R"({"标题":["只有标题"],"视频":[""]})", "[1,2]"}) {
+    EXPECT_FALSE(ReadHistoryRecord(text).has_value()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace shiliu
