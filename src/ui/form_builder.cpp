@@ -1,0 +1,176 @@
+#include "ui/form_builder.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <vector>
+
+#include "ui/picture_box.h"
+#include "ui/picture_button.h"
+
+namespace shiliu::ui {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Controls up to this height get the smaller caption font.
+constexpr int kCompactHeight = 21;
+
+QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent, bool transparent) {
+  auto* label = new QLabel(parent);
+  label->setProperty("kind", transparent ? "transparent-label" : "label");
+  label->setTextFormat(Qt::PlainText);
+  // Tall labels hold several lines and start at the top; short ones are one line,
+  // centred in their height.
+  const bool multiLine = spec.height >= 40;
+  label->setWordWrap(multiLine);
+  label->setAlignment(Qt::AlignLeft | (spec.height > 45 ? Qt::AlignTop : Qt::AlignVCenter));
+  const std::string tone = spec.property("tone");
+  if (!tone.empty()) label->setProperty("tone", Q(tone));
+  label->setProperty("rawText", Q(spec.text));
+  label->setText(DisplayText(spec.text));
+  return label;
+}
+
+QWidget* MakeList(const ControlSpec& spec, QWidget* parent) {
+  auto* list = new QTreeWidget(parent);
+  list->setProperty("kind", "list");
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  list->setAlternatingRowColors(true);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list->header()->setStretchLastSection(false);
+  list->header()->setSectionsMovable(false);
+  const auto columns = spec.columns();
+  QStringList headers;
+  for (const auto& column : columns) headers << Q(column.header);
+  list->setColumnCount(static_cast<int>(columns.size()));
+  list->setHeaderLabels(headers);
+  for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+    const auto& column = columns[static_cast<size_t>(i)];
+    list->setColumnWidth(i, column.width);
+    // A zero-width column keeps data out of sight.
+    list->setColumnHidden(i, column.width == 0);
+    list->headerItem()->setTextAlignment(
+        i, (column.alignment == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  }
+  return list;
+}
+
+QByteArray ResourceBytes(const std::string& path) {
+  QFile file(Q(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+QObject* MakeControl(const ControlSpec& spec, QWidget* parent, bool inShapeBox) {
+  const QString text = Q(spec.text);
+  const std::string& kind = spec.kind;
+  QWidget* widget = nullptr;
+  if (kind == "超级按钮") {
+    auto* button = new QPushButton(text, parent);
+    button->setProperty("kind", "button");
+    button->setProperty("compact", spec.height <= kCompactHeight);
+    // The small copy and download buttons at the end of a field are quieter.
+    button->setProperty("subtle", inShapeBox);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    widget = button;
+  } else if (kind == "图形按钮") {
+    auto* button = new PictureButton(parent);
+    button->setProperty("kind", "picture-button");
+    button->setGlyph(Q(spec.property("glyph")));
+    widget = button;
+  } else if (kind == "标签" || kind == "透明标签") {
+    widget = MakeLabel(spec, parent, kind == "透明标签");
+  } else if (kind == "图片框") {
+    auto* box = new PictureBox(parent);
+    box->setProperty("kind", "picture-box");
+    box->setProperty("framed", spec.property("framed") == "1");
+    box->setAttribute(Qt::WA_StyledBackground, true);
+    widget = box;
+  } else if (kind == "外形框") {
+    auto* frame = new QFrame(parent);
+    frame->setProperty("kind", "shape-box");
+    widget = frame;
+  } else if (kind == "选择框") {
+    auto* box = new QCheckBox(text, parent);
+    box->setFocusPolicy(Qt::NoFocus);
+    widget = box;
+  } else if (kind == "单选框") {
+    auto* box = new QRadioButton(text, parent);
+    box->setFocusPolicy(Qt::NoFocus);
+    widget = box;
+  } else if (kind == "编辑框") {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setProperty("compact", spec.width < 30);
+    if (spec.width < 30) edit->setAlignment(Qt::AlignCenter);
+    widget = edit;
+  } else if (kind == "超级列表框") {
+    widget = MakeList(spec, parent);
+  } else if (kind == "时钟") {
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(Q(spec.name));
+    const int period = Q(spec.property("period", "0")).toInt();
+    if (period > 0) timer->start(period);
+    return timer;
+  } else {
+    // File dialogs and network clients have no place on screen; a named placeholder
+    // keeps them addressable, their settings stay in the form.
+    auto* placeholder = new QObject(parent);
+    placeholder->setObjectName(Q(spec.name));
+    return placeholder;
+  }
+  widget->setObjectName(Q(spec.name));
+  widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
+  if (spec.property("enabled") == "0") widget->setEnabled(false);
+  if (spec.property("visible") == "0") widget->setVisible(false);
+  const std::string picture = spec.property("picture");
+  if (!picture.empty()) {
+    if (auto* box = qobject_cast<PictureBox*>(widget)) box->setPicture(ResourceBytes(picture));
+    if (auto* button = qobject_cast<PictureButton*>(widget))
+      button->setPicture(ResourceBytes(picture));
+  }
+  return widget;
+}
+
+}  // namespace
+
+QString DisplayText(const std::string& text) {
+  QString shown = Q(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return shown;
+}
+
+std::map<std::string, QPointer<QObject>> BuildControls(const FormSpec& form, QWidget* window) {
+  std::map<std::string, QPointer<QObject>> objects;
+  std::vector<QWidget*> stacking;
+  for (const auto& spec : form.controls) {
+    QWidget* parent = window;
+    bool inShapeBox = false;
+    if (!spec.parent.empty()) {
+      parent = qobject_cast<QWidget*>(objects.at(spec.parent).data());
+      inShapeBox = parent->property("kind").toString() == QLatin1String("shape-box");
+    }
+    QObject* object = MakeControl(spec, parent, inShapeBox);
+    objects[spec.name] = object;
+    if (auto* widget = qobject_cast<QWidget*>(object)) stacking.push_back(widget);
+  }
+  // Qt stacks later siblings on top; raising from the last to the first puts the form's
+  // first controls on top instead.
+  for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) (*it)->raise();
+  return objects;
+}
+
+}  // namespace shiliu::ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <map>
+#include <string>
+
+#include "ui/form_table.h"
+
+class QWidget;
+
+namespace shiliu::ui {
+
+// Creates the controls of a form on window, each named by its form name (objectName),
+// placed and sized as the form says, with its design-time text, visibility, pictures,
+// list columns and timer periods. Controls earlier in the form lie above later ones, as
+// the forms expect (the loading picture above the cover box it sits on, the cover boxes
+// above the browser area). Timers with a design-time period start running.
+std::map<std::string, QPointer<QObject>> BuildControls(const FormSpec& form, QWidget* window);
+
+// The text a label shows for a stored text: CR LF line breaks become plain line breaks.
+QString DisplayText(const std::string& text);
+
+}  // namespace shiliu::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+class QBuffer;
+class QMovie;
+
+namespace shiliu::ui {
+
+// A picture area ("图片框"): shows a JPEG, PNG, WebP or GIF picture (animated GIFs play)
+// scaled to fit inside the box with its proportions kept and centred. Child controls
+// placed in it draw over the picture.
+class PictureBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+  ~PictureBox() override;
+
+  // Decodes bytes and shows the picture; empty or undecodable bytes clear the box.
+  // Returns false when non-empty bytes could not be decoded.
+  bool setPicture(const QByteArray& bytes);
+  bool hasPicture() const;
+  // The still picture shown (the current frame of an animation); null when cleared.
+  QImage picture() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage m_image;
+  // An animation reads its frames from the buffer while it plays; declared first so the
+  // movie goes before the buffer it reads.
+  std::unique_ptr<QBuffer> m_movieBuffer;
+  std::unique_ptr<QMovie> m_movie;
+};
+
+}  // namespace shiliu::ui

@@ -1,0 +1,39 @@
+#include "video/video_state.h"
+
+namespace shiliu {
+
+bool VideoState::exchangeParseState(int expected, int desired) {
+  return m_parseState.compare_exchange_strong(expected, desired);
+}
+
+std::string VideoState::currentLink() const {
+  std::lock_guard lock(m_mutex);
+  return m_currentLink;
+}
+
+void VideoState::setCurrentLink(std::string link) {
+  std::lock_guard lock(m_mutex);
+  m_currentLink = std::move(link);
+}
+
+std::string VideoState::coverImage() const {
+  std::lock_guard lock(m_mutex);
+  return m_coverImage;
+}
+
+void VideoState::setCoverImage(std::string bytes) {
+  std::lock_guard lock(m_mutex);
+  m_coverImage = std::move(bytes);
+}
+
+std::string VideoState::serviceRoute() const {
+  std::lock_guard lock(m_mutex);
+  return m_serviceRoute;
+}
+
+void VideoState::setServiceRoute(std::string route) {
+  std::lock_guard lock(m_mutex);
+  m_serviceRoute = std::move(route);
+}
+
+}  // namespace shiliu

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+
+namespace shiliu {
+
+// The values the video window's parse workers share with its user-interface thread:
+// CurrentLink, CoverImage, Orientation, ParseState and ServiceRoute. Each access is
+// atomic on its own; the order between them comes from the publish hand-over (a worker
+// sets everything, then ParseState, and as its last write starts the publish timer).
+class VideoState {
+ public:
+  // ParseState values.
+  static constexpr int kIdle = 0;            // idle, or the last result was published
+  static constexpr int kResultReady = 1;     // a worker finished with a result
+  static constexpr int kCollectionLink = 3;  // the link is a collection: hand it over
+
+  int parseState() const { return m_parseState.load(); }
+  void setParseState(int state) { m_parseState.store(state); }
+  // Sets ParseState to desired only when it holds expected; true when it did.
+  bool exchangeParseState(int expected, int desired);
+
+  int orientation() const { return m_orientation.load(); }
+  void setOrientation(int orientation) { m_orientation.store(orientation); }
+
+  std::string currentLink() const;
+  void setCurrentLink(std::string link);
+  // The cover picture's bytes as fetched by the worker.
+  std::string coverImage() const;
+  void setCoverImage(std::string bytes);
+  std::string serviceRoute() const;
+  void setServiceRoute(std::string route);
+
+ private:
+  std::atomic<int> m_parseState{kIdle};
+  std::atomic<int> m_orientation{0};
+  mutable std::mutex m_mutex;  // guards the three texts
+  std::string m_currentLink;
+  std::string m_coverImage;
+  std::string m_serviceRoute;
+};
+
+}  // namespace shiliu
