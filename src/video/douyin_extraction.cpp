@@ -1,0 +1,60 @@
+#include "video/douyin_extraction.h"
+
+#include <array>
+
+#include "text/json_document.h"
+#include "text/text_utils.h"
+
+namespace shiliu {
+
+namespace {
+
+struct MarkerPair {
+  std::string_view left;
+  std::string_view right;
+  bool collection;
+};
+
+constexpr std::array<MarkerPair, 3> kIdentifierMarkers{{
+    {"video/", "/?region", false},
+    {"detail/", "/?schema", true},
+    {"video%2F", "%22%2C%22app", false},
+}};
+
+constexpr std::string_view kPageDataStart = "application/json\">";
+constexpr std::string_view kPageDataEnd = "</script>";
+
+}  // namespace
+
+ShareLinkTarget CutShareLinkTarget(std::string_view answer) {
+  for (const MarkerPair& markers : kIdentifierMarkers) {
+    std::string identifier = TextBetween(answer, markers.left, markers.right);
+    if (!identifier.empty()) return {identifier, markers.collection};
+  }
+  return {};
+}
+
+std::string DouyinPageAddress(std::string_view site, std::string_view identifier) {
+  while (!site.empty() && site.back() == '/') site.remove_suffix(1);
+  std::string address(site);
+  address += "/discover?modal_id=";
+  address += identifier;
+  return address;
+}
+
+std::optional<VideoRecord> ExtractDouyinPage(std::string_view page) {
+  std::string data = TextBetween(page, kPageDataStart, kPageDataEnd);
+  if (data.empty()) return std::nullopt;
+  JsonDocument document;
+  document.Parse(UrlDecode(data, true));
+  std::string playApi = document.GetText("app.videoDetail.video.playApi");
+  if (playApi.empty()) return std::nullopt;
+  VideoRecord record;
+  record.title = document.GetText("app.videoDetail.desc");
+  record.videoUrl = "https:" + playApi;
+  record.coverUrl = "https:" + document.GetText("app.videoDetail.video.originCover");
+  record.musicUrl = document.GetText("app.videoDetail.music.playUrl.uri");
+  return record;
+}
+
+}  // namespace shiliu

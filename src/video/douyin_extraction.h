@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "video/video_record.h"
+
+namespace shiliu {
+
+// The header line both Douyin requests of a single-video parse send.
+inline constexpr std::string_view kDouyinUserAgentLine =
+    "User-Agent: Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like "
+    "Gecko) Chrome/98.0.4758.102 Safari/537.36 NetType/WIFI MicroMessenger/7.0.20.1781"
+    "(0x6700143B) WindowsWechat(0x63090551) XWEB/6939 Flue";
+
+// What the answer to a share link names: the video identifier, and whether the link was
+// a collection's.
+struct ShareLinkTarget {
+  std::string identifier;
+  bool collection = false;
+};
+
+// Cuts the video identifier out of the answer to a share link (the redirect body, or the
+// page itself for a web address). Tries, in order, "video/".."/?region" (a video),
+// "detail/".."/?schema" (a collection) and the URL-encoded "video%2F".."%22%2C%22app";
+// an empty identifier means none of them matched.
+ShareLinkTarget CutShareLinkTarget(std::string_view answer);
+
+// Address of the video's page on the Douyin web site: the site's origin (scheme and host,
+// a final "/" is ignored), "/discover?modal_id=" and the identifier.
+std::string DouyinPageAddress(std::string_view site, std::string_view identifier);
+
+// Reads title and media addresses out of a video page: the percent-encoded JSON of the
+// page's "application/json" script element, decoded as UTF-8. Video and cover get
+// "https:" in front (the page gives them without a scheme); the music address is kept as
+// it stands. Empty when the page has no play address (no script element, a captcha page,
+// a collection's page). The original link and the orientation are left to the caller.
+std::optional<VideoRecord> ExtractDouyinPage(std::string_view page);
+
+}  // namespace shiliu

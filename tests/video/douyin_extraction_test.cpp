@@ -1,0 +1,102 @@
+#include "video/douyin_extraction.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace shiliu {
+namespace {
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(SHILIU_TEST_DATA_DIR) + "/video/fixtures/" + name, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct ShareAnswerCase {
+  const char* what;
+  std::string answer;
+  std::string identifier;
+  bool collection;
+};
+
+TEST(DouyinExtractionTest, CutsTheIdentifierOutOfTheShareLinkAnswer) {
+  const ShareAnswerCase cases[] = {
+      {"video redirect",
+       "<a href=\"https://www.iesdouyin.com/share/video/7312345678901234567/?region=CN&mid="
+       "7312345000000000001&u_code=0&titleType=title&from_ssr=1&app=aweme\">Found</a>.\n\n",
+       "7312345678901234567", false},
+      {"video form wins over a later collection form",
+       "<a href=\"https://www.iesdouyin.com/share/video/7300000000000000001/?region=CN\">Found"
+       "</a><!-- share/mix/detail/7211111111111111111/?schema_type=24 -->",
+       "7300000000000000001", false},
+      {"collection redirect",
+       "<a href=\"https://www.iesdouyin.com/share/mix/detail/7211111111111111111/?schema_type="
+       "24&object_id=7211111111111111111&from_ssr=1\">Found</a>.",
+       "7211111111111111111", true},
+      {"url-encoded video path inside a page",
+       "<script>%7B%22canonical%22%3A%22https%3A%2F%2Fwww.douyin.com%2Fvideo%2F"
+       "7399999999999999999%22%2C%22app_name%22%3A%22douyin%22%7D</script>",
+       "7399999999999999999", false},
+      {"user link", "<a href=\"https://www.iesdouyin.com/share/user/73838190950?u_code=1\">", "",
+       false},
+      {"newer collection link form",
+       "<a href=\"https://www.douyin.com/collection/6942073511762462728?previous_page=app\">", "",
+       false},
+      {"left marker without its right marker", "https://www.douyin.com/video/7312345678901234567",
+       "", false},
+      {"empty answer (request failed)", "", "", false},
+  };
+  for (const ShareAnswerCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShareLinkTarget target = CutShareLinkTarget(c.answer);
+    EXPECT_EQ(target.identifier, c.identifier);
+    EXPECT_EQ(target.collection, c.collection);
+  }
+}
+
+TEST(DouyinExtractionTest, PageAddressJoinsTheSiteAndTheIdentifier) {
+  EXPECT_EQ(DouyinPageAddress("https://www.douyin.com", "7312345678901234567"),
+            "https://www.douyin.com/discover?modal_id=7312345678901234567");
+  EXPECT_EQ(DouyinPageAddress("http://127.0.0.1:8080/", "42"),
+            "http://127.0.0.1:8080/discover?modal_id=42");
+}
+
+TEST(DouyinExtractionTest, ReadsTheRecordFromThePagesJsonScriptElement) {
+  std::optional<VideoRecord> record = ExtractDouyinPage(Fixture("douyin_video_page.html"));
+  ASSERT_TRUE(record.has_value());
+  // The emoji lies outside what the program's text can hold and comes out as "??"; the
+  // percent sign of the title is decoded once only.
+  EXPECT_EQ(record->title,
+            "夏日海边?? 日落时分的浪花，太治愈了！#旅行 #海边 \"Sunset\" & 100% 好心情");
+  EXPECT_EQ(record->videoUrl,
+            "https://MEDIA_HOST/aweme/v1/play/?video_id=v0d00fg10000cl1a2b3c&ratio=720p&line=0");
+  EXPECT_EQ(record->coverUrl, "https://MEDIA_HOST/obj/tos-cn-p-0015/oQAbCdEfGh~tplv-dy-360p.jpeg");
+  // The music address is stored as the page gives it, without a scheme added.
+  EXPECT_EQ(record->musicUrl, "https://MEDIA_HOST/obj/ies-music/7312345000000000001.mp3");
+  EXPECT_TRUE(record->originalLink.empty());
+}
+
+TEST(DouyinExtractionTest, PagesWithoutAPlayAddressGiveNoRecord) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"captcha page", Fixture("douyin_captcha_page.html")},
+      {"empty page", ""},
+      {"collection page",
+       "<script id=\"RENDER_DATA\" type=\"application/json\">%7B%22app%22%3A%7B%22mixInfo%22%3A"
+       "%7B%22mixName%22%3A%22%E5%90%88%E9%9B%86%22%7D%7D%7D</script>"},
+      {"broken JSON",
+       "<script type=\"application/json\">%7B%22app%22%3A%7B%22videoDetail%22%3A</script>"},
+      {"unterminated script element",
+       "<script type=\"application/json\">%7B%22app%22%3A%7B%22videoDetail%22%3A%7B%22video%22"
+       "%3A%7B%22playApi%22%3A%22%2F%2Fx%22%7D%7D%7D%7D"},
+  };
+  for (const auto& [what, page] : cases) {
+    SCOPED_TRACE(what);
+    EXPECT_FALSE(ExtractDouyinPage(page).has_value());
+  }
+}
+
+}  // namespace
+}  // namespace shiliu
