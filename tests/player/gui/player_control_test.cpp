@@ -12,9 +12,9 @@
 #include <memory>
 #include <sstream>
 
-#include "player/gui/media_server.h"
 #include "player/media_backend.h"
 #include "support/temp_dir.h"
+#include "support/test_server.h"
 
 namespace shiliu {
 namespace {
@@ -46,9 +46,14 @@ class PlayerControlTest : public ::testing::Test {
     std::ifstream in(clip, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    ASSERT_GT(bytes.str().size(), 1000u);
-    s_server = std::make_unique<test::MediaServer>(
-        "/clip.mp4", QByteArray::fromStdString(bytes.str()), "video/mp4");
+    s_clip = bytes.str();
+    ASSERT_GT(s_clip.size(), 1000u);
+    // httplib answers byte ranges of set_content bodies, as media servers do.
+    s_server = std::make_unique<test::TestServer>();
+    s_server->server().Get("/clip.mp4", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(s_clip, "video/mp4");
+    });
+    s_server->start();
   }
 
   static void TearDownTestSuite() {
@@ -73,7 +78,8 @@ class PlayerControlTest : public ::testing::Test {
   QWidget m_window;
 
   static inline std::unique_ptr<test::TempDir> s_dir;
-  static inline std::unique_ptr<test::MediaServer> s_server;
+  static inline std::string s_clip;
+  static inline std::unique_ptr<test::TestServer> s_server;
 };
 
 TEST_F(PlayerControlTest, PlayCountOnePlaysOnceAndEndsStopped) {
