@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "text/ecma_number.h"
-#include "text/gbk_codec.h"
 #include "text/json_path.h"
 #include "text/json_serializer.h"
+#include "text/text_utils.h"
+#include "text/utf8_scan.h"
 
 namespace shiliu {
 namespace {
@@ -99,12 +100,14 @@ void AppendTextForm(const Json& value, std::string& out) {
   }
 }
 
-// Passes `text` through GBK and back, so that it holds only what GBK can represent.
-std::string LimitToGbk(std::string text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return GbkBytesToUtf8(Utf8ToGbkBytes(text));
+// Whether `text` is well-formed UTF-8 throughout.
+bool IsValidUtf8(std::string_view text) {
+  for (size_t pos = 0; pos < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, pos);
+    if (!c.valid) return false;
+    pos += c.length;
   }
-  return text;
+  return true;
 }
 
 }  // namespace
@@ -142,7 +145,7 @@ std::string JsonDocument::GetText(const std::string& path) const {
   if (value == nullptr) return {};
   std::string text;
   AppendTextForm(*value, text);
-  return LimitToGbk(std::move(text));
+  return Utf8ToGbk(text);
 }
 
 int JsonDocument::GetCount(const std::string& path) const {
@@ -168,7 +171,7 @@ bool JsonDocument::AppendText(const std::string& text, const std::string& path) 
   if (last.isIndex && parent->is_array() && last.index <= parent->size()) {
     if (last.index == parent->size()) parent->push_back(nullptr);
     place = &(*parent)[last.index];
-  } else if (!last.isIndex && parent->is_object()) {
+  } else if (!last.isIndex && parent->is_object() && IsValidUtf8(last.name)) {
     place = &(*parent)[last.name];
   } else {
     return false;

@@ -40,8 +40,9 @@ class JsonDocument {
   // The script text form of the value at `path`: a string as it is, a number as
   // EcmaNumberToString gives it (integers keep all their digits), "true"/"false",
   // "[object Object]" for an object, the elements' forms joined by "," for an array, and
-  // empty text for null and absent. Limited to what GBK can hold: other characters come
-  // out as "?" (outside the Basic Multilingual Plane "??").
+  // empty text for null and absent. Passed through Utf8ToGbk, so it is limited to what
+  // GBK can hold (other characters come out as "?", outside the Basic Multilingual Plane
+  // "??") and ends before a zero character.
   std::string GetText(const std::string& path) const;
 
   // The number of elements of the array at `path`; 0 for anything else.
@@ -53,9 +54,9 @@ class JsonDocument {
 
   // Appends `text` unchanged as a string element to the array at `path`. A value there
   // that is not an array (a missing member included) is first replaced by an empty array.
-  // The place's parent must already be an object (for a name) or an array (for an index
-  // up to its size); otherwise, and for the empty path, nothing changes and the result is
-  // false.
+  // The place's parent must already be an object (for a name that is valid UTF-8) or an
+  // array (for an index up to its size); otherwise, and for the empty path, nothing changes
+  // and the result is false.
   bool AppendText(const std::string& text, const std::string& path);
 
  private:

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "text/ecma_number.h"
+#include "text/utf8_scan.h"
 
 namespace shiliu {
 namespace {
@@ -26,30 +27,6 @@ void AppendUnicodeEscape(uint32_t cp, std::string& out) {
   for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
 }
 
-// Decodes the UTF-8 sequence at the start of `s` (s[0] >= 0x80). Returns its length, or 0
-// when it is not a valid, shortest-form sequence of a scalar value.
-size_t DecodeUtf8(std::string_view s, uint32_t& cp) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  size_t length;
-  uint32_t minimum;
-  if (byte(0) >= 0xC2 && byte(0) <= 0xDF) {
-    length = 2, minimum = 0x80, cp = byte(0) & 0x1F;
-  } else if (byte(0) >= 0xE0 && byte(0) <= 0xEF) {
-    length = 3, minimum = 0x800, cp = byte(0) & 0x0F;
-  } else if (byte(0) >= 0xF0 && byte(0) <= 0xF4) {
-    length = 4, minimum = 0x10000, cp = byte(0) & 0x07;
-  } else {
-    return 0;
-  }
-  if (s.size() < length) return 0;
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i) & 0x3F);
-  }
-  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return length;
-}
-
 void AppendJsonString(std::string_view s, std::string& out) {
   out += '"';
   size_t runStart = 0;  // bytes from here up to `i` are written unchanged
@@ -64,13 +41,15 @@ void AppendJsonString(std::string_view s, std::string& out) {
     size_t length = 1;
     uint32_t cp = c;
     if (c >= 0x80) {
-      length = DecodeUtf8(s.substr(i), cp);
-      if (length == 0) {
+      const Utf8Char decoded = DecodeUtf8(s, i);
+      if (!decoded.valid) {
         flush();
         out += '?';
         runStart = ++i;
         continue;
       }
+      length = decoded.length;
+      cp = decoded.codePoint;
       if (!NeedsUnicodeEscape(cp)) {
         i += length;
         continue;

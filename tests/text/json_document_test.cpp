@@ -220,9 +220,19 @@ TEST(JsonDocument, AppendTextNeedsAnExistingParent) {
     const char* path;
     bool added;
   } cases[] = {
-      {"a.b", true},  {"a.list[0]", true}, {"a.list[1]", true}, {"a.list[3]", false},
-      {"x.y", false}, {"s.y", false},      {"a.list.y", false}, {"a[0]", false},
-      {"", false},    {"a..b", false},
+      {"a.b", true},
+      {"a.list[0]", true},
+      {"a.list[1]", true},
+      {"a.list[3]", false},
+      {"x.y", false},
+      {"s.y", false},
+      {"a.list.y", false},
+      {"a[0]", false},
+      {"", false},
+      {"a..b", false},
+      // Names are kept as UTF-8, so that no two members ever serialize to the same name.
+      {"a.bad\x9b", false},
+      {"\x86", false},
   };
   for (const auto& c : cases) EXPECT_EQ(doc.AppendText("t", c.path), c.added) << c.path;
   EXPECT_EQ(doc.ToText(), R"({"a":{"list":[["t"],["t"]],"b":["t"]},"s":"text"})");
@@ -265,6 +275,7 @@ TEST(JsonDocument, TextsComeOutWithinGbk) {
   EXPECT_EQ(doc.GetText("emoji"), "a??b");
   EXPECT_EQ(doc.GetText("thai"), "?");
   EXPECT_EQ(doc.GetText("list"), "??,é");
+  EXPECT_EQ(Parsed(R"(["a\u0000b"])").GetText("[0]"), "a");
   // The document itself keeps every character.
   EXPECT_NE(doc.ToText().find("a\xF0\x9F\x98\x80"
                               "b"),
@@ -277,7 +288,7 @@ TEST(JsonDocument, StoredListsRoundTrip) {
   struct Record {
     std::vector<std::pair<std::string, std::string>> members;
   } records[] = {
-      {{{"标题", "周末 \"vlog\" 第1期 — it's 🍉 here"},
+      {{{"标题", "周末 \"vlog\" 第1期 — it's here"},
         {"封面", "https://p3.example/obj/cover~tplv.jpeg?x-expires=1&sign=a%2Fb"},
         {"视频", "https://www.example.com/aweme/v1/play/?video_id=v0200&ratio=1080p&line=0"},
         {"音频", ""},
@@ -294,20 +305,15 @@ TEST(JsonDocument, StoredListsRoundTrip) {
     JsonDocument writer;
     for (const auto& [name, text] : record.members) ASSERT_TRUE(writer.AppendText(text, name));
     const std::string stored = writer.ToText();
-    EXPECT_EQ(stored.find_first_of(" \r\n\t"), stored.find(' '));  // no white space of its own
+    EXPECT_EQ(stored.find_first_of("\r\n\t"), std::string::npos);  // one INI line
     writer.Clear();
 
     JsonDocument reader;
     ASSERT_TRUE(reader.Parse(stored)) << stored;
     EXPECT_EQ(reader.ToText(), stored);
     for (const auto& [name, text] : record.members) {
-      // The emoji in the first title comes back as GBK allows: "??".
-      std::string expected = text;
-      if (const size_t pos = expected.find("🍉"); pos != std::string::npos) {
-        expected.replace(pos, std::string("🍉").size(), "??");
-      }
-      EXPECT_EQ(reader.GetText("['" + name + "']"), expected) << name;
-      EXPECT_EQ(reader.GetText(name), expected) << name;
+      EXPECT_EQ(reader.GetText("['" + name + "']"), text) << name;
+      EXPECT_EQ(reader.GetText(name), text) << name;
     }
   }
 }
