@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/form_table.h"
+#include "ui/framed_window.h"
 
 class QObject;
 class QTimer;
@@ -16,8 +17,6 @@ class QTreeWidget;
 class QWidget;
 
 namespace shiliu::ui {
-
-class FramedWindow;
 
 // One loaded window with its controls, addressed by the names of its form.
 //
@@ -48,6 +47,7 @@ class Form {
   Form& operator=(const Form&) = delete;
 
   const FormSpec& spec() const { return m_spec; }
+  // The window itself, e.g. as the owner of a message box.
   FramedWindow* window() const;
   bool has(const std::string& name) const;
   // The control's widget (nullptr for timers, dialogs, clients and unknown names).

@@ -1,7 +1,6 @@
 #include "ui/form_builder.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +13,7 @@
 
 #include "ui/picture_box.h"
 #include "ui/picture_button.h"
+#include "ui/resource_bytes.h"
 
 namespace shiliu::ui {
 namespace {
@@ -68,13 +68,14 @@ QWidget* MakeList(const ControlSpec& spec, QWidget* parent) {
   return list;
 }
 
-QByteArray ResourceBytes(const std::string& path) {
-  QFile file(Q(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
+QByteArray PictureBytes(const std::string& path) {
+  return QByteArray::fromStdString(ResourceBytes(Q(path)));
 }
 
-QObject* MakeControl(const ControlSpec& spec, QWidget* parent, bool inShapeBox) {
+QObject* MakeControl(const ControlSpec& spec, QWidget* parent) {
+  const bool inContainer = !spec.parent.empty();
+  const bool inShapeBox =
+      inContainer && parent->property("kind").toString() == QLatin1String("shape-box");
   const QString text = Q(spec.text);
   const std::string& kind = spec.kind;
   QWidget* widget = nullptr;
@@ -133,14 +134,20 @@ QObject* MakeControl(const ControlSpec& spec, QWidget* parent, bool inShapeBox) 
     return placeholder;
   }
   widget->setObjectName(Q(spec.name));
-  widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
+  // A control inside a shape or picture box is kept within it, so none is cut off by the
+  // box's edge (the works list is drawn 22 px wider than its box).
+  QRect place(spec.left, spec.top, spec.width, spec.height);
+  if (inContainer) place = place.intersected(parent->rect());
+  widget->setGeometry(place);
   if (spec.property("enabled") == "0") widget->setEnabled(false);
   if (spec.property("visible") == "0") widget->setVisible(false);
   const std::string picture = spec.property("picture");
   if (!picture.empty()) {
-    if (auto* box = qobject_cast<PictureBox*>(widget)) box->setPicture(ResourceBytes(picture));
-    if (auto* button = qobject_cast<PictureButton*>(widget))
-      button->setPicture(ResourceBytes(picture));
+    if (auto* box = qobject_cast<PictureBox*>(widget)) box->setPicture(PictureBytes(picture));
+    if (auto* button = qobject_cast<PictureButton*>(widget)) {
+      button->setPicture(PictureBytes(picture));
+      button->setHoverPicture(PictureBytes(spec.property("hover")));
+    }
   }
   return widget;
 }
@@ -157,13 +164,9 @@ std::map<std::string, QPointer<QObject>> BuildControls(const FormSpec& form, QWi
   std::map<std::string, QPointer<QObject>> objects;
   std::vector<QWidget*> stacking;
   for (const auto& spec : form.controls) {
-    QWidget* parent = window;
-    bool inShapeBox = false;
-    if (!spec.parent.empty()) {
-      parent = qobject_cast<QWidget*>(objects.at(spec.parent).data());
-      inShapeBox = parent->property("kind").toString() == QLatin1String("shape-box");
-    }
-    QObject* object = MakeControl(spec, parent, inShapeBox);
+    QWidget* parent =
+        spec.parent.empty() ? window : qobject_cast<QWidget*>(objects.at(spec.parent).data());
+    QObject* object = MakeControl(spec, parent);
     objects[spec.name] = object;
     if (auto* widget = qobject_cast<QWidget*>(object)) stacking.push_back(widget);
   }

@@ -12,7 +12,8 @@ class QWidget;
 namespace shiliu::ui {
 
 // Creates the controls of a form on window, each named by its form name (objectName),
-// placed and sized as the form says, with its design-time text, visibility, pictures,
+// placed and sized as the form says (a control in a shape or picture box is cut to the
+// box's area), with its design-time text, visibility, pictures,
 // list columns and timer periods. Controls earlier in the form lie above later ones, as
 // the forms expect (the loading picture above the cover box it sits on, the cover boxes
 // above the browser area). Timers with a design-time period start running.

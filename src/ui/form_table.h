@@ -21,6 +21,10 @@
 //   period=ms                a timer's period at design time (0 = stopped)
 //   visible=0, enabled=0     a control that starts hidden or disabled
 //   picture=:/path           a design-time picture from the program's resources
+//   hover=:/path             a picture button's picture under the pointer
+//   glyph=minimize|close     what a picture button draws while it has no picture
+//   framed=1                 a picture box with a tinted background (cover areas)
+//   tone=title|quote|muted   a label's text style
 //   columns=h:w[:a],...      a list view's column headers, widths (0 hides) and
 //                            alignments (0 left, 1 right)
 //   title=, filename=, filter=, ext=   a file dialog's settings

@@ -51,7 +51,11 @@ void PictureBox::paintEvent(QPaintEvent*) {
   if (m_image.isNull()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QSize fitted = m_image.size().scaled(size(), Qt::KeepAspectRatio);
+  // Stills are fitted to the box; an animation (the loading picture) keeps its own size
+  // unless it is larger than the box.
+  QSize fitted = m_image.size();
+  if (!m_movie || fitted.width() > width() || fitted.height() > height())
+    fitted = fitted.scaled(size(), Qt::KeepAspectRatio);
   const QRect target((width() - fitted.width()) / 2, (height() - fitted.height()) / 2,
                      fitted.width(), fitted.height());
   painter.drawImage(target, m_image);

@@ -10,8 +10,9 @@ class QMovie;
 
 namespace shiliu::ui {
 
-// A picture area ("图片框"): shows a JPEG, PNG, WebP or GIF picture (animated GIFs play)
-// scaled to fit inside the box with its proportions kept and centred. Child controls
+// A picture area ("图片框"): shows a JPEG, PNG, WebP or GIF picture centred in the box, a
+// still one scaled to fit with its proportions kept, an animated GIF playing at its own
+// size (shrunk only when it is larger than the box). Child controls
 // placed in it draw over the picture.
 class PictureBox : public QWidget {
   Q_OBJECT

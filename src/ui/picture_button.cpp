@@ -22,6 +22,11 @@ bool PictureButton::setPicture(const QByteArray& bytes) {
   return bytes.isEmpty() || !m_image.isNull();
 }
 
+void PictureButton::setHoverPicture(const QByteArray& bytes) {
+  m_hoverImage = bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+  update();
+}
+
 void PictureButton::enterEvent(QEnterEvent* event) {
   m_hovered = true;
   update();
@@ -39,6 +44,10 @@ void PictureButton::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   if (!m_image.isNull()) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_hovered && !m_hoverImage.isNull()) {
+      painter.drawImage(rect(), m_hoverImage);
+      return;
+    }
     painter.drawImage(rect(), m_image);
     if (m_hovered) painter.fillRect(rect(), QColor(255, 255, 255, 60));
     return;

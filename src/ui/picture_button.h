@@ -17,6 +17,8 @@ class PictureButton : public QAbstractButton {
   void setGlyph(const QString& glyph);
   // Empty or undecodable bytes go back to the glyph; returns false for bad bytes.
   bool setPicture(const QByteArray& bytes);
+  // The picture shown while the pointer is over the button; empty: the normal one, lit.
+  void setHoverPicture(const QByteArray& bytes);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -26,6 +28,7 @@ class PictureButton : public QAbstractButton {
  private:
   QString m_glyph;
   QImage m_image;
+  QImage m_hoverImage;
   bool m_hovered = false;
 };
 

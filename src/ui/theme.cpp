@@ -40,7 +40,7 @@ QLabel[kind="label"] {
   background: #FFFFFF; border: 1px solid #E2D5C8; border-radius: 4px; padding: 0px 4px;
 }
 QLabel[kind="transparent-label"] { background: transparent; }
-QLabel[tone="title"] { color: #B8433A; font-size: 16px; font-weight: bold; }
+QLabel[tone="title"] { color: #B8433A; font-size: 14px; font-weight: bold; }
 QLabel[tone="muted"] { color: #8A7F76; }
 QLabel[tone="quote"] { color: #8A5A44; font-size: 13px; }
 QFrame[kind="shape-box"] {

@@ -1,0 +1,70 @@
+#include "app/gui/app_shell.h"
+
+#include <QCoreApplication>
+
+#include "blogger/gui/blogger_window.h"
+#include "collection/gui/collection_window.h"
+#include "video/gui/video_window.h"
+
+namespace shiliu {
+
+AppShell::AppShell(std::function<void(int)> quit) : m_quit(std::move(quit)) {
+  if (!m_quit) m_quit = [](int exitCode) { QCoreApplication::exit(exitCode); };
+}
+
+AppShell::~AppShell() = default;
+
+void AppShell::start(const std::string& welcomePage) {
+  m_blogger = std::make_unique<BloggerWindow>(*this);
+  // The browser view is created here, filling m_blogger->browserArea(), and opens
+  // welcomePage first. Until the browser lands the area stays an empty framed box.
+  static_cast<void>(welcomePage);
+  m_blogger->showFirst();
+}
+
+ui::AppWindow* AppShell::loaded(ui::WindowKind which) const {
+  switch (which) {
+    case ui::WindowKind::Video:
+      return m_video.get();
+    case ui::WindowKind::Collection:
+      return m_collection.get();
+    case ui::WindowKind::Blogger:
+      return m_blogger.get();
+  }
+  return nullptr;
+}
+
+void AppShell::open(ui::WindowKind which, QWidget* owner) {
+  if (ui::AppWindow* window = loaded(which)) {
+    window->reopen();
+    return;
+  }
+  switch (which) {
+    case ui::WindowKind::Video:
+      m_video = std::make_unique<VideoWindow>(*this, owner);
+      m_video->showFirst();
+      break;
+    case ui::WindowKind::Collection:
+      m_collection = std::make_unique<CollectionWindow>(*this, owner);
+      m_collection->showFirst();
+      break;
+    case ui::WindowKind::Blogger:
+      // The home window is loaded at start and never unloaded.
+      break;
+  }
+}
+
+ui::Form* AppShell::loadedForm(ui::WindowKind which) const {
+  ui::AppWindow* window = loaded(which);
+  return window != nullptr ? &window->form() : nullptr;
+}
+
+void AppShell::endProcess(int exitCode) {
+  // The windows leave the screen at once; they stay alive until the workers that may
+  // still write to them have finished (main waits for them after the loop returns).
+  for (auto which : {ui::WindowKind::Collection, ui::WindowKind::Video, ui::WindowKind::Blogger})
+    if (ui::Form* form = loadedForm(which)) form->hide();
+  m_quit(exitCode);
+}
+
+}  // namespace shiliu

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/navigator.h"
+
+namespace shiliu {
+
+class BloggerWindow;
+class CollectionWindow;
+class VideoWindow;
+
+namespace ui {
+class AppWindow;
+}
+
+// The running program's windows: the blogger window is loaded at start as the home
+// window; the video and collection windows are loaded the first time navigation opens
+// them and stay loaded (hidden, not destroyed, when closed).
+class AppShell : public ui::Navigator {
+ public:
+  // quit ends the event loop with an exit code; QCoreApplication::exit unless a test
+  // wants to see it.
+  explicit AppShell(std::function<void(int)> quit = {});
+  ~AppShell() override;
+
+  // Loads and shows the home window and creates its browser view with the welcome page.
+  void start(const std::string& welcomePage);
+
+  void open(ui::WindowKind which, QWidget* owner = nullptr) override;
+  ui::Form* loadedForm(ui::WindowKind which) const override;
+  void endProcess(int exitCode) override;
+
+  BloggerWindow* bloggerWindow() const { return m_blogger.get(); }
+  VideoWindow* videoWindow() const { return m_video.get(); }
+  CollectionWindow* collectionWindow() const { return m_collection.get(); }
+
+ private:
+  ui::AppWindow* loaded(ui::WindowKind which) const;
+
+  std::function<void(int)> m_quit;
+
+  // Destroyed in reverse order: the collection window first (it may be kept above the
+  // video window), the home window last.
+  std::unique_ptr<BloggerWindow> m_blogger;
+  std::unique_ptr<VideoWindow> m_video;
+  std::unique_ptr<CollectionWindow> m_collection;
+};
+
+}  // namespace shiliu

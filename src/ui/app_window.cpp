@@ -1,0 +1,48 @@
+#include "ui/app_window.h"
+
+#include <QWidget>
+
+#include "app/quote_picker.h"
+#include "ui/framed_window.h"
+#include "ui/resource_bytes.h"
+
+namespace shiliu::ui {
+
+AppWindow::AppWindow(const QString& formResource, Navigator& navigator, QWidget* owner)
+    : m_navigator(navigator) {
+  std::string error;
+  m_form = Form::FromResource(formResource, owner, &error);
+  // The forms are compiled in and checked by the tests; a broken one is a build fault.
+  if (!m_form) qFatal("form %s: %s", qPrintable(formResource), error.c_str());
+  m_form->window()->centreOnScreen();
+  m_form->onClick("图形按钮_小化", [this] { m_form->minimize(); });
+  m_form->onFirstActivation([this] { createPlayers(); });
+}
+
+AppWindow::~AppWindow() = default;
+
+void AppWindow::showFirst() { m_form->show(); }
+
+void AppWindow::reopen() { m_form->showNormalOnTop(); }
+
+void AppWindow::createPlayers() {
+  if (m_playersCreated) return;
+  QWidget* window = m_form->window();
+  m_portrait.create(window, m_form->widget("图片框_封面")->geometry());
+  m_landscape.create(window, m_form->widget("图片框_横封面")->geometry());
+  m_portrait.hide();
+  m_landscape.hide();
+  m_playersCreated = true;
+}
+
+void AppWindow::hideStoppedPlayers() {
+  for (PlayerControl* player : {&m_portrait, &m_landscape})
+    if (player->status() == PlayerControl::kStoppedText) player->hide();
+}
+
+void AppWindow::showNewQuote() {
+  const std::string quote = PickQuote(QuoteText());
+  if (!quote.empty()) m_form->setText("透明标签_鸡汤", quote);
+}
+
+}  // namespace shiliu::ui

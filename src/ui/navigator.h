@@ -1,0 +1,30 @@
+#pragma once
+
+class QWidget;
+
+namespace shiliu::ui {
+
+class Form;
+
+enum class WindowKind { Video, Collection, Blogger };
+
+// Switching among the three windows and ending the program; the application shell
+// implements it and each window gets it at construction.
+class Navigator {
+ public:
+  virtual ~Navigator() = default;
+
+  // Opens a window: one that is loaded is made visible, set to its normal state and put
+  // on top without taking the focus; otherwise it is loaded and shown, kept above owner
+  // when one is given. The window that asked is left as it is. UI thread.
+  virtual void open(WindowKind which, QWidget* owner = nullptr) = 0;
+
+  // The window's form while it is loaded, nullptr before.
+  virtual Form* loadedForm(WindowKind which) const = 0;
+
+  // Ends the program with exitCode: the windows leave the screen at once and the event
+  // loop returns; the process ends after that (see main.cpp for the workers).
+  virtual void endProcess(int exitCode) = 0;
+};
+
+}  // namespace shiliu::ui

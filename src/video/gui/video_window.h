@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/app_window.h"
+#include "video/video_state.h"
+
+namespace shiliu {
+
+// The video window ("青蚨视频解析"): single-video parsing, its result area and history.
+// This class is the frame: form, players, navigation, the one-second clock "时钟_实时"
+// (quote rotation every 10 seconds, hiding stopped players, handing a collection link over
+// to the collection window) and the shared parse state. The parse, publish and history
+// behaviour attach to it through form(), state() and the players.
+class VideoWindow : public ui::AppWindow {
+ public:
+  explicit VideoWindow(ui::Navigator& navigator, QWidget* owner = nullptr);
+
+  VideoState& state() { return m_state; }
+  // Ticks of "时钟_实时" counted by twos since the last quote change.
+  int quoteTicks() const { return m_quoteTicks; }
+
+  // Opening the window again also restarts its clock, which closing stopped.
+  void reopen() override;
+
+ private:
+  void onClockTick();
+  void closeWindow();
+
+  VideoState m_state;
+  int m_quoteTicks = 0;
+};
+
+}  // namespace shiliu
