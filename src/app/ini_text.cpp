@@ -1,5 +1,7 @@
 #include "app/ini_text.h"
 
+#include <unordered_set>
+
 namespace shiliu {
 namespace {
 
@@ -16,19 +18,22 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// Names compare ASCII letters without case; a double-byte character compares byte for byte,
-// so a trail byte such as 0x41 is never folded into 'a'.
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (IsLead(a[i]) && i + 1 < a.size()) {
-      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+// The form in which names compare: ASCII letters lowered, double-byte characters kept, so
+// a trail byte such as 0x41 is never folded into 'a'. Keeps the length.
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  for (size_t i = 0; i < folded.size(); ++i) {
+    if (IsLead(folded[i])) {
       ++i;
-    } else if (AsciiLower(a[i]) != AsciiLower(b[i])) {
-      return false;
+    } else {
+      folded[i] = AsciiLower(folded[i]);
     }
   }
-  return true;
+  return folded;
+}
+
+bool SameName(std::string_view name, const std::string& folded) {
+  return name.size() == folded.size() && FoldedName(name) == folded;
 }
 
 // Position of the last "]" that is a character of its own (not a GBK trail byte), or npos.
@@ -96,14 +101,14 @@ struct Location {
 // `key` in it. Stops at the entry: the body bounds are then not filled in.
 Location Locate(std::string_view content, std::string_view section, std::string_view key) {
   Location location;
-  section = Trim(section);
-  key = Trim(key);
+  const std::string sectionName = FoldedName(Trim(section));
+  const std::string keyName = FoldedName(Trim(key));
   size_t pos = 0;
   while (pos < content.size() && !location.sectionFound) {
     const Line line = LineAt(content, pos);
     pos = line.next;
     const auto name = HeaderName(content.substr(line.begin, line.end - line.begin));
-    if (name && SameName(*name, section)) {
+    if (name && SameName(*name, sectionName)) {
       location.sectionFound = true;
       location.bodyBegin = line.next;
       location.lastFilled = line.end;
@@ -115,9 +120,9 @@ Location Locate(std::string_view content, std::string_view section, std::string_
     const Line line = LineAt(content, pos);
     const std::string_view text = content.substr(line.begin, line.end - line.begin);
     if (HeaderName(text)) break;
-    if (!key.empty()) {
+    if (!keyName.empty()) {
       auto entry = EntryOf(content, line);
-      if (entry && SameName(entry->key, key)) {
+      if (entry && SameName(entry->key, keyName)) {
         location.entry = entry;
         return location;
       }
@@ -182,19 +187,14 @@ IniText::Entries IniText::SectionEntries(std::string_view content, std::string_v
   Entries entries;
   const Location location = Locate(content, section, {});
   if (!location.sectionFound) return entries;
+  std::unordered_set<std::string> seen;  // folded keys already listed
   for (size_t pos = location.bodyBegin; pos < location.bodyEnd;) {
     const Line line = LineAt(content, pos);
     pos = line.next;
     const auto entry = EntryOf(content, line);
-    if (!entry || entry->key.empty()) continue;
-    bool seen = false;
-    for (const auto& [key, value] : entries) {
-      if (SameName(key, entry->key)) {
-        seen = true;
-        break;
-      }
+    if (entry && !entry->key.empty() && seen.insert(FoldedName(entry->key)).second) {
+      entries.emplace_back(entry->key, entry->value);
     }
-    if (!seen) entries.emplace_back(entry->key, entry->value);
   }
   return entries;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -58,6 +59,18 @@ TEST(IniTextRead, DamagedBytesNeverBreakReading) {
     EXPECT_EQ(IniText::Value(c.content, c.section, c.key), c.expected) << c.content;
     IniText::SectionEntries(c.content, c.section);
   }
+}
+
+// A crafted data file with a huge section lists in linear time.
+TEST(IniTextRead, HugeSectionListsQuickly) {
+  std::string content = "[s]\r\n";
+  for (int i = 0; i < 200'000; ++i)
+    content += "k" + std::to_string(i) + "=v\r\nK" + std::to_string(i) + "=dup\r\n";
+  const auto start = std::chrono::steady_clock::now();
+  const IniText::Entries entries = IniText::SectionEntries(content, "s");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  ASSERT_EQ(entries.size(), 200'000u);
+  EXPECT_EQ(entries.back(), std::make_pair(std::string("k199999"), std::string("v")));
 }
 
 }  // namespace
