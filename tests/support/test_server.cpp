@@ -16,6 +16,9 @@ TestServer::TestServer(TestTls tls) : m_tls(tls != TestTls::Plain) {
     m_server = std::make_unique<httplib::SSLServer>(TestCertFile(stem + ".pem").c_str(),
                                                     TestCertFile(stem + ".key").c_str());
   }
+  // One request per connection: a client that keeps its connection open would otherwise
+  // hold up stop() for the whole keep-alive time.
+  m_server->set_keep_alive_max_count(1);
 }
 
 TestServer::~TestServer() {

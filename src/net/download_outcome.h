@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace shiliu {
+
+// How one download ended.
+struct DownloadOutcome {
+  // The file now holds the complete resource.
+  bool complete = false;
+  // Bytes this call added to the file (counted from the start when the server sent the
+  // whole resource again and the file was restarted).
+  std::int64_t bytesWritten = 0;
+  // HTTP status of the last answer, 0 when none came.
+  int status = 0;
+  // Why the download is not complete, for the user; empty when it is.
+  std::string error;
+};
+
+}  // namespace shiliu

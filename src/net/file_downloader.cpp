@@ -1,0 +1,236 @@
+#include "net/file_downloader.h"
+
+#include <chrono>
+#include <string_view>
+#include <vector>
+
+#include "net/curl_support.h"
+#include "net/download_target.h"
+#include "net/response_head.h"
+#include "net/stall_watch.h"
+
+namespace shiliu {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr long kConnectTimeoutSeconds = 30;
+// A transfer in which no byte moves for this long has stalled and fails, so that a batch
+// does not hang on one dead connection.
+constexpr std::chrono::seconds kStallTime(60);
+constexpr long kMaxRedirects = 10;
+constexpr auto kProgressInterval = std::chrono::milliseconds(100);
+constexpr std::string_view kUserAgent =
+    "Mozilla/5.0 (Windows NT 10.0; WOW64) AppleWebKit/537.36 (KHTML, like Gecko) "
+    "Chrome/86.0.4240.198 Safari/537.36";
+
+// What to do with the body of the final answer.
+enum class Plan { Undecided, Write, AlreadyComplete, Refuse };
+
+// State of one request for the bytes after the file's current end.
+struct Round {
+  Round(DownloadTarget& file, const DownloadProgress& report, Clock::time_point& reported)
+      : target(file),
+        progress(report),
+        lastReport(reported),
+        offset(file.size()),
+        stallWatch(kStallTime) {}
+
+  DownloadTarget& target;
+  const DownloadProgress& progress;
+  Clock::time_point& lastReport;
+  std::int64_t offset;
+  StallWatch stallWatch;
+  ResponseHead head;
+  Plan plan = Plan::Undecided;
+  std::string refusal;
+  bool cancelled = false;
+  bool stalled = false;
+};
+
+std::vector<std::string> RequestLines(std::int64_t offset) {
+  return {
+      "Accept: */*",
+      "Accept-Encoding: gzip, deflate",
+      "Accept-Language: zh-CN",
+      "User-Agent: " + std::string(kUserAgent),
+      "Range: bytes=" + std::to_string(offset) + "-",
+  };
+}
+
+// A 1xx answer or a redirect that libcurl follows; the real answer comes after it.
+bool IsInterim(const ResponseHead& head) {
+  return head.status / 100 == 1 ||
+         (head.status / 100 == 3 && head.status != 304 && head.hasLocation);
+}
+
+void Refuse(Round& round, std::string why) {
+  round.plan = Plan::Refuse;
+  round.refusal = std::move(why);
+}
+
+// Decides, once the final answer's headers are in, whether its body goes into the file.
+void Decide(Round& round) {
+  const ResponseHead& head = round.head;
+  if (head.status == 416) {
+    // The range starts past the end: fine when the file already holds the whole resource.
+    if (head.rangeTotal == round.offset) {
+      round.plan = Plan::AlreadyComplete;
+    } else {
+      Refuse(round, "服务器拒绝了续传请求（状态 416）");
+    }
+  } else if (head.status == 206) {
+    if (head.compressed()) {
+      Refuse(round, "服务器对续传请求返回了压缩的内容");
+    } else if (head.rangeFirst != round.offset) {
+      Refuse(round, "服务器续传的位置与文件不符");
+    } else {
+      round.plan = Plan::Write;
+    }
+  } else if (head.status == 200 || head.status == 203) {
+    // The whole resource instead of the rest: start the file over rather than append a
+    // second copy.
+    if (round.offset > 0 && !round.target.restart()) {
+      Refuse(round, round.target.errorText());
+    } else {
+      round.plan = Plan::Write;
+    }
+  } else {
+    Refuse(round, "服务器返回状态 " + std::to_string(head.status));
+  }
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+  auto& round = *static_cast<Round*>(user);
+  std::string_view line(data, size * count);
+  while (line.ends_with('\n') || line.ends_with('\r')) line.remove_suffix(1);
+  if (line.starts_with("HTTP/")) {
+    round.plan = Plan::Undecided;
+    ReadResponseHeaderLine(line, round.head);
+  } else if (round.plan != Plan::Undecided) {
+    // trailer lines after a chunked body
+  } else if (!line.empty()) {
+    ReadResponseHeaderLine(line, round.head);
+  } else if (!IsInterim(round.head)) {
+    Decide(round);
+    if (round.plan == Plan::Refuse) return 0;  // ends the transfer before the body
+  }
+  return size * count;
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  auto& round = *static_cast<Round*>(user);
+  const size_t bytes = size * count;
+  if (round.plan != Plan::Write) return bytes;  // e.g. the page that comes with a 416
+  if (!round.target.append(std::string_view(data, bytes))) {
+    Refuse(round, round.target.errorText());
+    return 0;
+  }
+  return bytes;
+}
+
+// The resource's full size as far as the answer tells it.
+std::int64_t ExpectedTotal(const Round& round) {
+  const ResponseHead& head = round.head;
+  if (head.status == 206 && head.rangeTotal) return *head.rangeTotal;
+  if (head.compressed() || !head.contentLength) return -1;
+  return (head.status == 206 ? round.offset : 0) + *head.contentLength;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+  auto& round = *static_cast<Round*>(user);
+  if (round.stallWatch.stalled(received, sent)) {
+    round.stalled = true;
+    return 1;
+  }
+  if (!round.progress || round.plan != Plan::Write) return 0;
+  const auto now = Clock::now();
+  if (now - round.lastReport < kProgressInterval) return 0;
+  round.lastReport = now;
+  if (round.progress(round.target.size(), ExpectedTotal(round))) return 0;
+  round.cancelled = true;
+  return 1;
+}
+
+void SetUpRequest(CURL* curl, const std::string& url, Round& round, curl_slist* headers,
+                  char* errorBuffer) {
+  ApplyCommonOptions(curl);
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  // Lets libcurl decode a gzip or deflate body of a full answer; the header line above
+  // keeps its place in the request.
+  curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &round);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &round);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &round);
+}
+
+}  // namespace
+
+DownloadOutcome FileDownloader::DownloadFile(const std::string& url, const std::string& path,
+                                             const DownloadProgress& progress) {
+  DownloadOutcome outcome;
+  const CurlEasy curl = NewCurlEasy();
+  if (!curl) {
+    outcome.error = "无法初始化网络";
+    return outcome;
+  }
+  DownloadTarget target;
+  if (!target.open(path)) {
+    outcome.error = target.errorText();
+    return outcome;
+  }
+
+  Clock::time_point lastReport{};
+  char errorBuffer[CURL_ERROR_SIZE];
+  while (true) {
+    Round round(target, progress, lastReport);
+    const CurlList headers = MakeHeaderList(RequestLines(round.offset));
+    errorBuffer[0] = '\0';
+    SetUpRequest(curl.get(), url, round, headers.get(), errorBuffer);
+    const std::int64_t before = target.written();
+    const CURLcode result = curl_easy_perform(curl.get());
+    outcome.status = round.head.status;
+
+    if (round.cancelled) {
+      outcome.error = "已取消";
+    } else if (round.stalled) {
+      outcome.error = "下载超时：服务器长时间没有发送数据";
+    } else if (!round.refusal.empty()) {
+      outcome.error = round.refusal;
+    } else if (result != CURLE_OK) {
+      outcome.error = std::string("下载失败：") +
+                      (errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(result));
+    } else if (round.plan == Plan::AlreadyComplete) {
+      outcome.complete = true;
+    } else if (round.plan != Plan::Write) {
+      outcome.error = "服务器没有返回内容";
+    } else if (round.head.status == 206 && round.head.rangeTotal &&
+               target.size() < *round.head.rangeTotal) {
+      // The server sent only part of the rest; ask again while it keeps sending more.
+      if (target.written() > before) continue;
+      outcome.error = "服务器只返回了部分内容";
+    } else {
+      outcome.complete = true;
+    }
+    break;
+  }
+
+  if (!target.close(outcome.complete)) {
+    if (outcome.complete) outcome.error = target.errorText();
+    outcome.complete = false;
+  }
+  outcome.bytesWritten = target.written();
+  if (outcome.complete && progress) progress(target.size(), target.size());
+  return outcome;
+}
+
+}  // namespace shiliu

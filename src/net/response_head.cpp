@@ -1,0 +1,67 @@
+#include "net/response_head.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "net/header_text.h"
+
+namespace shiliu {
+namespace {
+
+// A whole, non-negative decimal number and nothing else.
+std::optional<std::int64_t> ParseCount(std::string_view text) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+void ReadContentRange(std::string_view value, ResponseHead& head) {
+  if (!StartsWithNoCase(value, "bytes ")) return;
+  value.remove_prefix(6);
+  const auto slash = value.find('/');
+  if (slash == std::string_view::npos) return;
+  const std::string_view span = value.substr(0, slash);
+  const std::string_view total = value.substr(slash + 1);
+  head.rangeTotal = total == "*" ? std::nullopt : ParseCount(total);
+  const auto dash = span.find('-');
+  if (dash == std::string_view::npos) return;  // "*" of a 416 answer
+  head.rangeFirst = ParseCount(span.substr(0, dash));
+  head.rangeLast = ParseCount(span.substr(dash + 1));
+}
+
+}  // namespace
+
+void ReadResponseHeaderLine(std::string_view line, ResponseHead& head) {
+  if (line.starts_with("HTTP/")) {
+    head = {};
+    const auto space = line.find(' ');
+    if (space != std::string_view::npos) {
+      head.status = static_cast<int>(ParseCount(line.substr(space + 1, 3)).value_or(0));
+    }
+    return;
+  }
+  const auto colon = line.find(':');
+  if (colon == std::string_view::npos) return;
+  const std::string name = TrimSpaces(line.substr(0, colon));
+  const std::string value = TrimSpaces(line.substr(colon + 1));
+  auto is = [&](std::string_view wanted) {
+    return name.size() == wanted.size() && StartsWithNoCase(name, wanted);
+  };
+  if (is("Location")) {
+    head.hasLocation = !value.empty();
+  } else if (is("Content-Encoding")) {
+    head.contentEncoding = value;
+    std::transform(value.begin(), value.end(), head.contentEncoding.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  } else if (is("Content-Length")) {
+    head.contentLength = ParseCount(value);
+  } else if (is("Content-Range")) {
+    ReadContentRange(value, head);
+  }
+}
+
+}  // namespace shiliu

@@ -1,0 +1,13 @@
+#include "net/url_read.h"
+
+#include "net/web_request.h"
+
+namespace shiliu {
+
+std::string ReadUrlBytes(const std::string& url) {
+  WebResponse response = WebRequest(url);
+  if (response.status < 200 || response.status > 299) return {};
+  return std::move(response.body);
+}
+
+}  // namespace shiliu
