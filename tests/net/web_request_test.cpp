@@ -273,6 +273,27 @@ TEST(WebRequest, ProxyGetsTheRequestWithBasicCredentials) {
   EXPECT_FALSE(proxy.requests().back().header("Proxy-Authorization"));
 }
 
+// Credentials for the server wait for its challenge and never go to the proxy.
+TEST(WebRequest, ServerCredentialsAnswerTheServersChallenge) {
+  RawHttpServer proxy([](const RecordedRequest& request) {
+    if (!request.header("Authorization")) {
+      return RawResponse{
+          RawHttpServer::Reply(401, "who?", {"WWW-Authenticate: Basic realm=\"r\""})};
+    }
+    return RawResponse{RawHttpServer::Reply(200, "welcome")};
+  });
+  const WebResponse response = WebRequest("http://example.invalid/page",
+                                          {.proxy = "127.0.0.1:" + std::to_string(proxy.port()),
+                                           .proxyUser = "user",
+                                           .proxyPassword = "pass",
+                                           .credentialTarget = 0});
+  EXPECT_EQ(response.body, "welcome");
+  const auto requests = proxy.requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].header("Authorization"), "Basic dXNlcjpwYXNz");
+  EXPECT_FALSE(requests[1].header("Proxy-Authorization"));
+}
+
 TEST(WebRequest, ConcurrentCallsOnSeveralThreadsEachGetTheirOwnAnswer) {
   test::TestServer web;
   web.server().Get(R"(/echo/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
