@@ -70,8 +70,9 @@ bool RegexObject::RunPattern(const std::string& pattern, const std::string& subj
       CompileOptions(caseSensitive, multiLine), &errorCode, &errorOffset, compileContext.get()));
   if (!code) return false;
 
-  // JIT matching is what keeps long subjects fast (it also skips the repeated rescans a
-  // leading "[...]+" would otherwise cost); without it the interpreter does the same job.
+  // JIT matching is what keeps long subjects fast: besides raw speed it skips the rescans
+  // a leading "[...]+" would otherwise repeat at every start. Where JIT is missing the
+  // interpreter runs, held in check only by the limits.
   pcre2_jit_compile(code.get(), PCRE2_JIT_COMPLETE);
 
   std::unique_ptr<pcre2_match_data, MatchDataFree> matchData(

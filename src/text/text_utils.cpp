@@ -28,11 +28,12 @@ std::string AsciiLower(std::string_view text) {
   return out;
 }
 
-// Replaces every occurrence of `from`, ignoring ASCII case. Lower-casing ASCII leaves
-// every byte at or above 0x80 alone, so character boundaries of the lowered copy are
-// those of the text itself.
+// Replaces every occurrence of `from`, ignoring ASCII case; an empty `from` occurs
+// nowhere. Lower-casing ASCII leaves every byte at or above 0x80 alone, so character
+// boundaries of the lowered copy are those of the text itself.
 std::string ReplaceAllIgnoringCase(std::string_view text, std::string_view from,
                                    std::string_view to) {
+  if (from.empty()) return std::string(text);
   const std::string lowered = AsciiLower(text);
   const std::string needle = AsciiLower(from);
   std::string out;
@@ -111,9 +112,7 @@ std::string TextAfterLast(std::string_view text, std::string_view marker) {
 std::string ReplacePairs(std::string_view text,
                          const std::vector<std::pair<std::string, std::string>>& pairs) {
   std::string out(text);
-  for (const auto& [from, to] : pairs) {
-    if (!from.empty()) out = ReplaceAllIgnoringCase(out, from, to);
-  }
+  for (const auto& [from, to] : pairs) out = ReplaceAllIgnoringCase(out, from, to);
   return out;
 }
 
