@@ -52,6 +52,7 @@ QWidget* MakeList(const ControlSpec& spec, QWidget* parent) {
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list->header()->setStretchLastSection(false);
   list->header()->setSectionsMovable(false);
+  list->header()->setMinimumSectionSize(0);
   const auto columns = spec.columns();
   QStringList headers;
   for (const auto& column : columns) headers << Q(column.header);

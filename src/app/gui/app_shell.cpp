@@ -1,18 +1,30 @@
 #include "app/gui/app_shell.h"
 
 #include <QCoreApplication>
+#include <chrono>
 
 #include "blogger/gui/blogger_window.h"
 #include "collection/gui/collection_window.h"
+#include "ui/worker.h"
 #include "video/gui/video_window.h"
 
 namespace shiliu {
+namespace {
+
+// How long taking the windows down waits for the last workers. The program itself has
+// waited before (main.cpp) and ends without destroying the windows when they run on.
+constexpr std::chrono::seconds kWorkerWaitOnClose{30};
+
+}  // namespace
 
 AppShell::AppShell(std::function<void(int)> quit) : m_quit(std::move(quit)) {
   if (!m_quit) m_quit = [](int exitCode) { QCoreApplication::exit(exitCode); };
 }
 
-AppShell::~AppShell() = default;
+AppShell::~AppShell() {
+  // Workers write to the windows; the windows go only once none is left running.
+  ui::WaitForWorkers(kWorkerWaitOnClose);
+}
 
 void AppShell::start(const std::string& welcomePage) {
   m_blogger = std::make_unique<BloggerWindow>(*this);

@@ -24,6 +24,7 @@ class AppShell : public ui::Navigator {
   // quit ends the event loop with an exit code; QCoreApplication::exit unless a test
   // wants to see it.
   explicit AppShell(std::function<void(int)> quit = {});
+  // Waits for running workers (processing events meanwhile) before the windows go.
   ~AppShell() override;
 
   // Loads and shows the home window and creates its browser view with the welcome page.
