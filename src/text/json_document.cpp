@@ -121,13 +121,16 @@ JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
 JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 
 bool JsonDocument::Parse(const std::string& text) {
+  // A zero byte ends the text, as it ends every text handed over as a C string; the JSON
+  // library would stop reading there too, so the depth check must not look beyond it.
+  const std::string_view json = std::string_view(text).substr(0, text.find('\0'));
   m_root.reset();
-  if (text.empty()) return false;
-  if (!NestingWithin(text, kMaxDepth)) {
+  if (json.empty()) return false;
+  if (!NestingWithin(json, kMaxDepth)) {
     m_root = std::make_unique<Json>();
     return false;
   }
-  m_root = std::make_unique<Json>(Json::parse(text, nullptr, false));
+  m_root = std::make_unique<Json>(Json::parse(json.begin(), json.end(), nullptr, false));
   if (m_root->is_discarded()) *m_root = nullptr;
   return !m_root->is_null();
 }

@@ -26,7 +26,8 @@ class JsonDocument {
   JsonDocument(JsonDocument&&) noexcept;
   JsonDocument& operator=(JsonDocument&&) noexcept;
 
-  // Replaces the root by the value of strict JSON `text`. Empty text leaves the root absent;
+  // Replaces the root by the value of strict JSON `text`, read up to its first zero byte.
+  // Empty text leaves the root absent;
   // a syntax error, invalid UTF-8 or nesting deeper than kMaxDepth leaves it null. Returns
   // whether the new root is neither null nor absent.
   bool Parse(const std::string& text);

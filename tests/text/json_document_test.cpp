@@ -87,11 +87,12 @@ TEST(JsonDocument, RootForms) {
   ASSERT_TRUE(doc.Parse(R"(  "just text"  )"));
   EXPECT_EQ(doc.GetText(""), "just text");
   EXPECT_EQ(doc.ToText(), R"("just text")");
+  EXPECT_EQ(Parsed(R"({"s":"member text"})").GetMember("s").GetText(""), "member text");
 }
 
 TEST(JsonDocument, FailedParseReadsEmptyUntilNextSuccess) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* toText;  // what the root serializes to afterwards
   } cases[] = {
       {"", ""},
@@ -103,6 +104,7 @@ TEST(JsonDocument, FailedParseReadsEmptyUntilNextSuccess) {
       {"   ", "null"},
       {"[1,]", "null"},
       {"{\"a\":\"\xFF\"}", "null"},
+      {std::string("\0{\"a\":1}", 8), ""},  // the text ends at its first zero byte
   };
   for (const auto& c : cases) {
     JsonDocument doc = Parsed(R"({"a":{"b":[1]}})");
@@ -342,6 +344,10 @@ TEST(JsonDocument, NestingDepthIsBounded) {
   EXPECT_EQ(doc.GetText(path), "7");
   EXPECT_EQ(doc.GetMember("[0]").ToText(), nested(limit - 1, '[', ']', "7"));
   EXPECT_FALSE(doc.Parse(nested(limit + 1, '[', ']', "7")));
+
+  // Nothing after a zero byte is read, so nothing there counts either.
+  ASSERT_TRUE(doc.Parse(std::string("5.5\0", 4) + std::string(100000, '[')));
+  EXPECT_EQ(doc.GetText(""), "5.5");
 
   // Brackets inside strings, escaped quotes included, are text and do not count.
   const std::string inString = "[\"\\\"" + std::string(100000, '[') + "\"]";
