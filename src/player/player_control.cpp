@@ -60,6 +60,10 @@ void PlayerControl::stop() {
   m_player->stop();
 }
 
+std::string PlayerControl::url() const { return m_player->source().toString().toStdString(); }
+
+int PlayerControl::playCount() const { return m_player->loops(); }
+
 std::string PlayerControl::status() const {
   if (m_failed) return "无法播放";
   if (m_player->playbackState() == QMediaPlayer::StoppedState) return kStoppedText;

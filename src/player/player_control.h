@@ -54,6 +54,10 @@ class PlayerControl {
 
   void stop();
 
+  // The address last given to setUrl (empty before) and the play count in effect.
+  std::string url() const;
+  int playCount() const;
+
   // kStoppedText, or what the player is doing: "正在连接", "正在缓冲", "正在播放", or
   // "无法播放" once the address turned out unplayable (until the next setUrl or stop).
   std::string status() const;

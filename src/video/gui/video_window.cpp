@@ -1,6 +1,7 @@
 #include "video/gui/video_window.h"
 
 #include "ui/resource_bytes.h"
+#include "video/gui/video_behaviour.h"
 
 namespace shiliu {
 namespace {
@@ -21,7 +22,10 @@ VideoWindow::VideoWindow(ui::Navigator& navigator, QWidget* owner)
   f.onClick("超级按钮_主页", [this] { this->navigator().open(ui::WindowKind::Blogger); });
   f.onClick("超级按钮5",
             [this] { this->navigator().open(ui::WindowKind::Collection, form().window()); });
+  m_behaviour = std::make_unique<VideoBehaviour>(*this);
 }
+
+VideoWindow::~VideoWindow() = default;
 
 void VideoWindow::reopen() {
   form().setTimerPeriod("时钟_实时", kClockPeriod);

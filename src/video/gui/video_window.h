@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/app_window.h"
 #include "video/video_state.h"
 
 namespace shiliu {
+
+class VideoBehaviour;
 
 // The video window ("青蚨视频解析"): single-video parsing, its result area and history.
 // This class is the frame: form, players, navigation, the one-second clock "时钟_实时"
@@ -13,6 +17,7 @@ namespace shiliu {
 class VideoWindow : public ui::AppWindow {
  public:
   explicit VideoWindow(ui::Navigator& navigator, QWidget* owner = nullptr);
+  ~VideoWindow() override;
 
   VideoState& state() { return m_state; }
   // Ticks of "时钟_实时" counted by twos since the last quote change.
@@ -27,6 +32,8 @@ class VideoWindow : public ui::AppWindow {
 
   VideoState m_state;
   int m_quoteTicks = 0;
+  // Parse, publish, history, downloads and options; goes before the state it uses.
+  std::unique_ptr<VideoBehaviour> m_behaviour;
 };
 
 }  // namespace shiliu

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "video/gui/video_downloads.h"
+#include "video/gui/video_history_list.h"
+
+namespace shiliu {
+
+class VideoWindow;
+
+// The video window's behaviour, attached to its frame: the parse button and its routes,
+// publishing, the history list, the copy and download buttons and the options. Created
+// with the window; starts LoadVideoWindowState on a worker.
+class VideoBehaviour {
+ public:
+  explicit VideoBehaviour(VideoWindow& window);
+
+  VideoDownloads& downloads() { return m_downloads; }
+
+ private:
+  VideoWindow& m_window;
+  VideoDownloads m_downloads;
+  VideoHistoryList m_history;
+};
+
+}  // namespace shiliu

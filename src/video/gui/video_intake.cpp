@@ -1,0 +1,72 @@
+#include "video/gui/video_intake.h"
+
+#include <string>
+
+#include "app/settings_file.h"
+#include "text/regex_object.h"
+#include "ui/clipboard.h"
+#include "ui/form.h"
+#include "ui/message_box.h"
+#include "ui/worker.h"
+#include "video/gui/video_busy_state.h"
+#include "video/gui/video_controls.h"
+#include "video/gui/video_parse_workers.h"
+#include "video/gui/video_window.h"
+#include "video/service_extraction.h"
+
+namespace shiliu {
+
+using namespace video_controls;
+
+namespace {
+
+// A scheme of letters (the range "A-z" as written also spans "[\]^_`"), "://", and
+// everything up to the first ASCII white space.
+constexpr char kLinkPattern[] = "[a-zA-z]+://[^\\s]*";
+
+constexpr char kNoLinkText[] = "请输入正确的视频分享网址";
+constexpr char kNotBilibiliText[] = "此线路 只支持 哔哩";
+constexpr char kNotDouyinText[] = "此线路 只支持 抖音";
+constexpr char kNoServiceText[] =
+    "B站线路 尚未设置解析接口 !\r\n\r\n请在 视频配置.ini 的 [视频解析] 中填写:\r\nB站接口=接口地址"
+    "(以 /api/ 结尾)";
+constexpr char kNoRouteText[] = "请先在左下角 选择解析线路：B站 或 抖音";
+
+// Back to idle, then tell the user why nothing was started.
+void Refuse(ui::Form& form, const char* text) {
+  RestoreParseIdle(form);
+  ui::ShowMessage(text, ui::kMessageOk, kNoticeTitle, form.window());
+}
+
+}  // namespace
+
+void OnParseClicked(VideoWindow& window) {
+  ui::Form& form = window.form();
+  std::string link;
+  {
+    RegexObject regex;
+    regex.RunPattern(kLinkPattern, ui::ClipboardText(), false, false, true, true);
+    if (regex.MatchCount() == 0) {
+      ui::ShowMessage(kNoLinkText, ui::kMessageError, "", form.window());
+      return;
+    }
+    link = regex.MatchText(1);
+  }
+  window.state().setCurrentLink(link);
+  form.setText(kLinkLabel, link);
+  ShowParseBusy(form);
+
+  if (form.isChecked(kServiceRouteRadio)) {
+    if (link.find("bilibili") == std::string::npos) return Refuse(form, kNotBilibiliText);
+    if (SettingsFile::ServiceBase().empty()) return Refuse(form, kNoServiceText);
+    window.state().setServiceRoute(std::string(kBilibiliServiceRoute));
+    ui::StartWorker([&window] { ParseViaService(window); });
+  } else if (form.isChecked(kDouyinRouteRadio)) {
+    if (link.find("douyin") == std::string::npos) return Refuse(form, kNotDouyinText);
+    ui::StartWorker([&window] { ParseDouyinVideo(window); });
+  } else {
+    Refuse(form, kNoRouteText);
+  }
+}
+
+}  // namespace shiliu

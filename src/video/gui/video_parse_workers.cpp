@@ -1,0 +1,77 @@
+#include "video/gui/video_parse_workers.h"
+
+#include "app/settings_file.h"
+#include "ui/form.h"
+#include "ui/message_box.h"
+#include "video/douyin_video_resolver.h"
+#include "video/gui/video_busy_state.h"
+#include "video/gui/video_controls.h"
+#include "video/gui/video_window.h"
+#include "video/service_video_resolver.h"
+
+namespace shiliu {
+
+using namespace video_controls;
+
+namespace {
+
+constexpr char kNoIdentifierText[] =
+    "解析失败 ! 或 链接格式错误 , 比如:\r\nhttps://v.douyin.com/iRNBho6u/";
+constexpr char kNoVideoDataText[] =
+    "解析失败！\r\n稍后重试，多次无效后，请换个再试！\r\n也可能是 COOKIE 失效，请更换；或 "
+    "规则已失效请联系作者";
+constexpr int kPublishDelayMs = 50;
+
+// Writes the result for PublishResult. The label writes and the timer start travel the
+// UI thread's queue in this order, and the shared values are set before the timer start
+// is queued, so the tick that publishes finds everything in place.
+void HandOver(VideoWindow& window, const VideoParseOutcome& outcome) {
+  ui::Form& form = window.form();
+  const VideoRecord& record = outcome.record;
+  form.setText(kTitleLabel, record.title);
+  form.setText(kVideoLabel, record.videoUrl);
+  form.setText(kCoverLabel, record.coverUrl);
+  form.setText(kMusicLabel, record.musicUrl);
+  VideoState& state = window.state();
+  state.setCoverImage(outcome.coverImage);
+  state.setOrientation(record.orientation);
+  state.setParseState(VideoState::kResultReady);
+  form.setTimerPeriod(kParseTimer, kPublishDelayMs);
+}
+
+}  // namespace
+
+void ParseDouyinVideo(VideoWindow& window) {
+  ui::Form& form = window.form();
+  VideoParseOutcome outcome = ResolveDouyinVideo(
+      window.state().currentLink(), SettingsFile::DouyinCookie(), SettingsFile::DouyinSite());
+  switch (outcome.status) {
+    case VideoParseOutcome::Status::kPublished:
+      HandOver(window, outcome);
+      return;
+    case VideoParseOutcome::Status::kNoIdentifier:
+      RestoreParseIdle(form);
+      ui::ShowMessage(kNoIdentifierText, ui::kMessageOk, kNoticeTitle, form.window());
+      return;
+    case VideoParseOutcome::Status::kNoVideoData:
+      form.setText(kLandscapeDetail, kNoVideoDataText);
+      RestoreParseIdle(form);
+      // The one-second clock hands the link over to the collection window.
+      if (outcome.collection) window.state().setParseState(VideoState::kCollectionLink);
+      return;
+  }
+}
+
+void ParseViaService(VideoWindow& window) {
+  ui::Form& form = window.form();
+  VideoParseOutcome outcome = ResolveViaService(
+      window.state().currentLink(), SettingsFile::ServiceBase(), window.state().serviceRoute());
+  if (outcome.status != VideoParseOutcome::Status::kPublished) {
+    RestoreParseIdle(form);
+    form.setText(kLandscapeDetail, outcome.serviceAnswer);
+    return;
+  }
+  HandOver(window, outcome);
+}
+
+}  // namespace shiliu

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace shiliu {
+
+class VideoWindow;
+
+// Worker routines of the two parse routes, started by the parse button with CurrentLink
+// set and the window busy. A result is handed over to the UI thread in a fixed order:
+// the four result labels, then cover picture and orientation, then ParseState 1, and as
+// the very last write the 50 ms period of "时钟_解析", whose tick publishes it. A failure
+// restores the idle button itself and never starts that timer.
+
+// The 抖音 route: share link, then video page, with the stored Douyin cookie. No video
+// identifier: a message box. No play address in the page: the failure text in the wide
+// detail label; when the link was a collection's, ParseState 3 then hands it over to the
+// collection window.
+void ParseDouyinVideo(VideoWindow& window);
+
+// The B站 route through the parsing service set under "B站接口". A refused answer is
+// shown whole in the wide detail label.
+void ParseViaService(VideoWindow& window);
+
+}  // namespace shiliu
