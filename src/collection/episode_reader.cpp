@@ -1,0 +1,43 @@
+#include "collection/episode_reader.h"
+
+#include <string>
+
+#include "text/json_document.h"
+#include "text/text_utils.h"
+#include "video/integer_text.h"
+#include "video/video_record.h"
+
+namespace shiliu {
+namespace {
+
+constexpr char kUntitled[] = "无题";
+
+std::string EntryPath(int index) { return "mixInfo.data[" + std::to_string(index) + "]"; }
+
+}  // namespace
+
+bool HasEpisode(const JsonDocument& page, int index) {
+  const std::string entry = EntryPath(index);
+  return !page.GetText(entry + ".video.playAddr[0].src").empty() &&
+         !page.GetText(entry + ".video.playApi").empty();
+}
+
+EpisodeRow ReadEpisode(const JsonDocument& page, int index) {
+  const std::string entry = EntryPath(index);
+  EpisodeRow row;
+  // A description of emoji or punctuation only cleans to nothing; that stays empty.
+  const std::string description = page.GetText(entry + ".desc");
+  row.title = description.empty() ? kUntitled : CleanTitle(description);
+  row.coverUrl = page.GetText(entry + ".video.originCoverUrlList[0]");
+  // The page gives both video addresses without a scheme.
+  std::string video = page.GetText(entry + ".video.playApi");
+  if (video.empty()) video = page.GetText(entry + ".video.playAddr[0].src");
+  row.videoUrl = "https:" + video;
+  row.musicUrl = page.GetText(entry + ".music.playUrl.uri");
+  const int width = IntegerOfText(page.GetText(entry + ".video.width"));
+  const int height = IntegerOfText(page.GetText(entry + ".video.height"));
+  row.orientation = std::to_string(width > height ? kLandscape : kPortrait);
+  return row;
+}
+
+}  // namespace shiliu

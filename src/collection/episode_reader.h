@@ -1,0 +1,22 @@
+#pragma once
+
+#include "collection/episode_row.h"
+
+namespace shiliu {
+
+class JsonDocument;
+
+// Episodes of a parsed collection page, entry `index` (0 to 5) of its window
+// "mixInfo.data".
+
+// Whether the entry is a complete episode: it has both a play address and a playApi
+// address. Entries past the collection's end have neither.
+bool HasEpisode(const JsonDocument& page, int index);
+
+// The entry as a list row, number left empty: the title is the cleaned description
+// ("无题" when there is none), the video address "https:" and the playApi address (or the
+// play address when playApi is empty), and the orientation "1" only when the video is
+// wider than high.
+EpisodeRow ReadEpisode(const JsonDocument& page, int index);
+
+}  // namespace shiliu

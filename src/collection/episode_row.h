@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace shiliu {
+
+// Status texts of an episode row: as added, after a download that left the complete file,
+// and after one that did not.
+inline constexpr char kStandbyStatus[] = "待命";
+inline constexpr char kDownloadedStatus[] = "已下载";
+inline constexpr char kFailedStatus[] = "失败";
+
+// One episode of a collection as its list row holds it: every field is the text of one
+// column (1 number, 2 title, 3 cover, 4 video, 5 music, 7 orientation). The status
+// (column 6) belongs to the list alone and is not part of the record.
+struct EpisodeRow {
+  std::string number;
+  std::string title;
+  std::string coverUrl;
+  std::string videoUrl;
+  std::string musicUrl;
+  std::string orientation;  // "1" landscape, "0" portrait or square
+
+  bool operator==(const EpisodeRow&) const = default;
+};
+
+}  // namespace shiliu

@@ -1,0 +1,57 @@
+#include "collection/episode_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "text/json_document.h"
+
+namespace shiliu {
+namespace {
+
+// A page document whose window holds the one entry given as JSON.
+JsonDocument PageWith(const std::string& entry) {
+  JsonDocument page;
+  page.Parse(R"({"mixInfo":{"data":[)" + entry + "]}}");
+  return page;
+}
+
+TEST(EpisodeReaderTest, EntriesBecomeRows) {
+  const struct {
+    const char* what;
+    std::string entry;
+    bool complete;
+    EpisodeRow row;
+  } cases[] = {
+      {"complete portrait entry",
+       R"({"desc":"第三集 · 完结!","video":{"width":720,"height":1280,"playAddr":[{"src":"//a/3"}],
+           "playApi":"//b/3","originCoverUrlList":["https://c/3.jpg"]},
+           "music":{"playUrl":{"uri":"https://m/3.mp3"}}})",
+       true,
+       {"", "第三集完结", "https://c/3.jpg", "https://b/3", "https://m/3.mp3", "0"}},
+      {"landscape, no playApi: the play address is used, but the entry is incomplete",
+       R"({"desc":"x","video":{"width":1920,"height":1080,"playAddr":[{"src":"//a/4"}],"playApi":""}})",
+       false,
+       {"", "x", "", "https://a/4", "", "1"}},
+      {"no address at all, no description",
+       R"({"video":{"width":1080,"height":1080}})",
+       false,
+       {"", "无题", "", "https:", "", "0"}},
+      {"description of emoji and punctuation only cleans to nothing",
+       R"({"desc":"🎬！！","video":{"width":"wide","height":"x","playAddr":[{"src":"//a"}],"playApi":"//b"}})",
+       true,
+       {"", "", "", "https://b", "", "0"}},
+      {"string sizes count as numbers",
+       R"({"desc":"y","video":{"width":"1280","height":"720","playAddr":[{"src":"//a"}],"playApi":"//b"}})",
+       true,
+       {"", "y", "", "https://b", "", "1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const JsonDocument page = PageWith(c.entry);
+    EXPECT_EQ(HasEpisode(page, 0), c.complete);
+    EXPECT_EQ(ReadEpisode(page, 0), c.row);
+    EXPECT_FALSE(HasEpisode(page, 1));  // past the window's end
+  }
+}
+
+}  // namespace
+}  // namespace shiliu
