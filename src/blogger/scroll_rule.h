@@ -1,0 +1,15 @@
+#pragma once
+
+namespace shiliu {
+
+// Wheel steps one visit may send at most, and the works one captured page is taken to hold.
+inline constexpr int kMaxScrollSteps = 300;
+inline constexpr int kWorksPerPage = 20;
+
+// Whether scrolling for more works pages should stop. Before the first page arrives it
+// never stops here (only the step limit ends it). After that it goes on only while more
+// pages are wanted, the pages so far (at kWorksPerPage works each) do not yet cover all
+// of the blogger's works, and the profile has been seen.
+bool ScrollingDone(int pagesCaptured, int pagesWanted, int totalWorks, bool profileCaptured);
+
+}  // namespace shiliu

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+namespace shiliu {
+
+// The text of the blogger window's status line "标签_提示": one line per report, newest on
+// top, each "[hh:mm:ss] " (local time) + the report. Any thread may report; each report
+// adds one whole line. Only the newest kMaxLines lines are kept (the label shows a few),
+// so a long session cannot make the text grow without end.
+class StatusLog {
+ public:
+  static constexpr int kMaxLines = 1000;
+
+  // The log starts with the label's design-time text as its only line.
+  explicit StatusLog(std::string initialText);
+
+  // Puts a line on top and returns the whole text now.
+  std::string Add(const std::string& report);
+  // Empties the log.
+  void Clear();
+  std::string text() const;
+
+ private:
+  mutable std::mutex m_mutex;
+  std::string m_text;
+};
+
+// One line of the log: "[" + hh:mm:ss + "] " + report, hours in 24-hour form.
+std::string StatusLine(int hour, int minute, int second, const std::string& report);
+
+}  // namespace shiliu
