@@ -25,18 +25,28 @@ void AppWindow::showFirst() { m_form->show(); }
 
 void AppWindow::reopen() { m_form->showNormalOnTop(); }
 
+PlayerControl& AppWindow::portraitPlayer() {
+  if (!m_portrait) m_portrait = std::make_unique<PlayerControl>();
+  return *m_portrait;
+}
+
+PlayerControl& AppWindow::landscapePlayer() {
+  if (!m_landscape) m_landscape = std::make_unique<PlayerControl>();
+  return *m_landscape;
+}
+
 void AppWindow::createPlayers() {
   if (m_playersCreated) return;
   QWidget* window = m_form->window();
-  m_portrait.create(window, m_form->widget("图片框_封面")->geometry());
-  m_landscape.create(window, m_form->widget("图片框_横封面")->geometry());
-  m_portrait.hide();
-  m_landscape.hide();
+  portraitPlayer().create(window, m_form->widget("图片框_封面")->geometry());
+  landscapePlayer().create(window, m_form->widget("图片框_横封面")->geometry());
+  m_portrait->hide();
+  m_landscape->hide();
   m_playersCreated = true;
 }
 
 void AppWindow::hideStoppedPlayers() {
-  for (PlayerControl* player : {&m_portrait, &m_landscape})
+  for (PlayerControl* player : {&portraitPlayer(), &landscapePlayer()})
     if (player->status() == PlayerControl::kStoppedText) player->hide();
 }
 

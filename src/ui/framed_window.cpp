@@ -12,6 +12,11 @@
 #include "ui/window_placement.h"
 
 namespace shiliu::ui {
+namespace {
+
+constexpr int kFirstShownFallback = 500;  // ms
+
+}  // namespace
 
 FramedWindow::FramedWindow(const QString& title, QSize clientSize, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint) {
@@ -38,6 +43,8 @@ void FramedWindow::centreOnScreen() {
 }
 
 void FramedWindow::paintEvent(QPaintEvent*) {
+  // Queued, so that handlers run after the window is on screen with its first picture.
+  if (m_shownOnce && !m_announced) QTimer::singleShot(0, this, [this] { announceFirstShown(); });
   QPainter painter(this);
   const QRect all = rect();
   painter.fillRect(all, theme::Background());
@@ -81,8 +88,14 @@ void FramedWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (m_shownOnce) return;
   m_shownOnce = true;
-  // Queued, so that handlers see a window that is already on screen.
-  QTimer::singleShot(0, this, [this] { emit firstShown(); });
+  // A platform that never draws the window (a minimized start) still gets the event.
+  QTimer::singleShot(kFirstShownFallback, this, [this] { announceFirstShown(); });
+}
+
+void FramedWindow::announceFirstShown() {
+  if (m_announced) return;
+  m_announced = true;
+  emit firstShown();
 }
 
 void FramedWindow::closeEvent(QCloseEvent* event) {

@@ -20,7 +20,8 @@ class FramedWindow : public QWidget {
   void centreOnScreen();
 
  signals:
-  // Once, right after the window was shown for the first time.
+  // Once, right after the window was first drawn (or shortly after it was first shown,
+  // where nothing draws it).
   void firstShown();
   // The system asked to close the window (Alt+F4, a window manager's close); the owner of
   // the window decides what closing means. The window itself stays as it is.
@@ -37,7 +38,10 @@ class FramedWindow : public QWidget {
  private:
   bool m_dragging = false;
   QPoint m_dragOffset;  // press point relative to the window's top-left corner
+  void announceFirstShown();
+
   bool m_shownOnce = false;
+  bool m_announced = false;
 };
 
 }  // namespace shiliu::ui

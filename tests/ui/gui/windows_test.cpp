@@ -11,6 +11,8 @@
 #include "blogger/gui/blogger_window.h"
 #include "collection/gui/collection_window.h"
 #include "support/gui/gui_actions.h"
+#include "support/gui/message_box_recorder.h"
+#include "ui/clipboard.h"
 #include "ui/form.h"
 #include "video/gui/video_window.h"
 
@@ -25,6 +27,9 @@ using ui::WindowKind;
 class WindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Behaviour attached to the windows may ask the user something or read the clipboard:
+    // no box may block, and the clipboard holds no link.
+    ui::SetClipboardText("no link here");
     m_shell = std::make_unique<AppShell>([this](int code) { m_exitCodes.push_back(code); });
     m_shell->start("");
     ProcessPendingEvents();
@@ -33,6 +38,7 @@ class WindowsTest : public ::testing::Test {
   ui::Form* form(WindowKind which) const { return m_shell->loadedForm(which); }
   bool shown(WindowKind which) const { return form(which) != nullptr && form(which)->isShown(); }
 
+  test::MessageBoxRecorder m_boxes;
   std::unique_ptr<AppShell> m_shell;
   std::vector<int> m_exitCodes;
 };
