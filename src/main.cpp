@@ -7,10 +7,12 @@
 
 #include "app/gui/app_shell.h"
 #include "app/startup.h"
+#include "browser/web_engine_sandbox.h"
 #include "ui/theme.h"
 #include "ui/worker.h"
 
 int main(int argc, char** argv) {
+  shiliu::ConfigureWebEngineSandbox();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("shiliu"));
   QApplication::setApplicationDisplayName(QStringLiteral("石榴视频解析"));
