@@ -49,7 +49,6 @@ QWidget* MakeList(const ControlSpec& spec, QWidget* parent) {
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->setContextMenuPolicy(Qt::CustomContextMenu);
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list->header()->setStretchLastSection(false);
   list->header()->setSectionsMovable(false);
   list->header()->setMinimumSectionSize(0);
@@ -67,6 +66,15 @@ QWidget* MakeList(const ControlSpec& spec, QWidget* parent) {
         i, (column.alignment == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   }
   return list;
+}
+
+// Columns that fit the list's width but for its thin border need no scroll bar.
+void FitHorizontalScrollBar(QTreeWidget* list) {
+  int visibleWidth = 0;
+  for (int i = 0; i < list->columnCount(); ++i)
+    if (!list->isColumnHidden(i)) visibleWidth += list->columnWidth(i);
+  list->setHorizontalScrollBarPolicy(visibleWidth <= list->width() ? Qt::ScrollBarAlwaysOff
+                                                                   : Qt::ScrollBarAsNeeded);
 }
 
 QByteArray PictureBytes(const std::string& path) {
@@ -140,6 +148,7 @@ QObject* MakeControl(const ControlSpec& spec, QWidget* parent) {
   QRect place(spec.left, spec.top, spec.width, spec.height);
   if (inContainer) place = place.intersected(parent->rect());
   widget->setGeometry(place);
+  if (auto* list = qobject_cast<QTreeWidget*>(widget)) FitHorizontalScrollBar(list);
   if (spec.property("enabled") == "0") widget->setEnabled(false);
   if (spec.property("visible") == "0") widget->setVisible(false);
   const std::string picture = spec.property("picture");
