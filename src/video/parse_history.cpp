@@ -1,6 +1,7 @@
 #include "video/parse_history.h"
 
 #include <charconv>
+#include <mutex>
 #include <string>
 
 #include "app/settings_file.h"
@@ -11,6 +12,10 @@ namespace shiliu {
 namespace {
 
 constexpr char kCursorKey[] = "现所在行";
+
+// Reading the cursor and moving it on is one step: results stored from two threads get
+// slots of their own.
+std::mutex g_cursorMutex;
 
 std::string SlotKey(int slot) { return "数据" + std::to_string(slot); }
 
@@ -30,7 +35,9 @@ int ReadCursor() {
 }  // namespace
 
 std::vector<VideoRecord> LoadHistory() {
+  std::unique_lock lock(g_cursorMutex);
   int cursor = ReadCursor();
+  lock.unlock();
   std::vector<VideoRecord> records;
   for (int step = 0; step < kHistorySlots; ++step) {
     int slot = (cursor - 1 + step) % kHistorySlots + 1;
@@ -42,6 +49,7 @@ std::vector<VideoRecord> LoadHistory() {
 }
 
 void StoreInHistory(const VideoRecord& record) {
+  std::lock_guard lock(g_cursorMutex);
   int cursor = ReadCursor();
   SettingsFile::Write(kHistorySection, SlotKey(cursor), HistoryRecordText(record));
   SettingsFile::Write(kHistorySection, kCursorKey, std::to_string(cursor % kHistorySlots + 1));

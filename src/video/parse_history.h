@@ -19,6 +19,7 @@ inline constexpr int kHistorySlots = 18;
 std::vector<VideoRecord> LoadHistory();
 
 // Writes the record into the cursor's slot and moves the cursor on, wrapping after 18.
+// Safe from any thread; calls from two threads take one slot each.
 void StoreInHistory(const VideoRecord& record);
 
 }  // namespace shiliu

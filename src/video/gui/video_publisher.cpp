@@ -4,6 +4,7 @@
 
 #include "ui/form.h"
 #include "ui/resource_bytes.h"
+#include "ui/worker.h"
 #include "video/gui/video_controls.h"
 #include "video/gui/video_downloads.h"
 #include "video/gui/video_history_list.h"
@@ -56,8 +57,11 @@ void PublishResult(VideoWindow& window, VideoDownloads& downloads) {
   VideoRecord record{form.text(kTitleLabel),       form.text(kCoverLabel),
                      form.text(kVideoLabel),       form.text(kMusicLabel),
                      window.state().currentLink(), window.state().orientation()};
-  window.portraitPlayer().stop();
-  window.landscapePlayer().stop();
+  // Stopping a player that still plays can take the media engine a while; one that has
+  // stopped already needs nothing.
+  for (PlayerControl* player : {&window.portraitPlayer(), &window.landscapePlayer()}) {
+    if (player->status() != PlayerControl::kStoppedText) player->stop();
+  }
   if (form.isChecked(kAutoplayBox))
     Play(window, record, SuccessText(record.originalLink, record.title));
   if (record.coverUrl.empty()) form.setPicture(kPortraitPicture, ui::DefaultCoverBytes());
@@ -67,7 +71,9 @@ void PublishResult(VideoWindow& window, VideoDownloads& downloads) {
   int topNumber = IntegerOfText(form.cellText(kHistoryList, 0, 0));
   VideoHistoryList::AddRow(form, record, topNumber + 1);
   if (form.rowCount(kHistoryList) > kHistorySlots) form.deleteRow(kHistoryList, kHistorySlots);
-  StoreInHistory(record);
+  // The settings file is written to disk before it counts as saved; that wait is kept off
+  // the window.
+  ui::StartWorker([record] { StoreInHistory(record); });
 }
 
 }  // namespace shiliu

@@ -69,6 +69,16 @@ FakeSites::FakeSites()
   m_media.server().Get(R"(.*)", [this](const httplib::Request& req, httplib::Response& res) {
     record(m_mediaLog, req);
     std::lock_guard lock(m_mutex);
+    if (req.path == m_largePath) {
+      res.set_content_provider(m_largeSize, "video/mp4",
+                               [](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 static const std::string chunk = Pattern(1 << 16, 'L');
+                                 size_t start = offset % chunk.size();
+                                 size_t count = std::min(length, chunk.size() - start);
+                                 return sink.write(chunk.data() + start, count);
+                               });
+      return;
+    }
     for (const auto& [path, bytes] : m_mediaFiles) {
       if (path == req.path) return res.set_content(bytes, "application/octet-stream");
     }
@@ -109,7 +119,16 @@ void FakeSites::setServiceAnswer(std::string answer) {
 
 void FakeSites::setMedia(const std::string& path, std::string bytes) {
   std::lock_guard lock(m_mutex);
+  for (auto& [known, served] : m_mediaFiles) {
+    if (known == path) return void(served = std::move(bytes));
+  }
   m_mediaFiles.emplace_back(path, std::move(bytes));
+}
+
+void FakeSites::setLargeMedia(const std::string& path, size_t size) {
+  std::lock_guard lock(m_mutex);
+  m_largePath = path;
+  m_largeSize = size;
 }
 
 std::string FakeSites::fixturePage() const {

@@ -39,8 +39,11 @@ class FakeSites {
   // The video page the Douyin site serves for every modal_id.
   void setVideoPage(std::string page);
   void setServiceAnswer(std::string answer);
-  // What the media host serves at path (any query); unknown paths answer 404.
+  // What the media host serves at path (any query), replacing what it served there;
+  // unknown paths answer 404.
   void setMedia(const std::string& path, std::string bytes);
+  // A large resource at path, generated while it is sent (size bytes of a pattern).
+  void setLargeMedia(const std::string& path, size_t size);
 
   // A video page made from the fixture, its addresses pointing at the media host.
   std::string fixturePage() const;
@@ -66,6 +69,8 @@ class FakeSites {
   std::string m_page;
   std::string m_serviceAnswer;
   std::vector<std::pair<std::string, std::string>> m_mediaFiles;
+  std::string m_largePath;
+  size_t m_largeSize = 0;
   std::vector<Request> m_shareLog, m_douyinLog, m_serviceLog, m_mediaLog;
 
   TestServer m_share{TestTls::Plain};
