@@ -1,5 +1,6 @@
 #include "collection/gui/collection_window.h"
 
+#include "collection/gui/collection_behaviour.h"
 #include "ui/resource_bytes.h"
 
 namespace shiliu {
@@ -19,7 +20,10 @@ CollectionWindow::CollectionWindow(ui::Navigator& navigator, QWidget* owner)
   f.onCloseRequested([this] { form().hide(); });
   f.onClick("超级按钮_主页", [this] { this->navigator().open(ui::WindowKind::Blogger); });
   f.onClick("超级按钮5", [this] { this->navigator().open(ui::WindowKind::Video); });
+  m_behaviour = std::make_unique<CollectionBehaviour>(*this);
 }
+
+CollectionWindow::~CollectionWindow() = default;
 
 void CollectionWindow::onClockTick() {
   m_clockTicks += 2;

@@ -1,0 +1,89 @@
+#include "collection/gui/collection_list.h"
+
+#include "collection/gui/collection_controls.h"
+#include "collection/gui/collection_window.h"
+#include "collection/gui/cover_loader.h"
+#include "ui/clipboard.h"
+#include "ui/form.h"
+#include "ui/message_box.h"
+#include "video/integer_text.h"
+#include "video/video_record.h"
+
+namespace shiliu {
+
+using namespace collection_controls;
+
+namespace {
+
+constexpr char kDownloadHint[] = "看到前面那个 口 了没 ? 选择它 再点 相对应的 下载";
+
+}  // namespace
+
+CollectionList::CollectionList(CollectionWindow& window, CoverLoader& covers)
+    : m_window(window), m_covers(covers) {}
+
+int CollectionList::currentEpisodeRow() const {
+  const ui::Form& form = m_window.form();
+  const int row = form.currentRow(kEpisodeList);
+  if (row < 0 || form.cellText(kEpisodeList, row, kNumberColumn).empty()) return -1;
+  return row;
+}
+
+void CollectionList::onClick() {
+  const int row = currentEpisodeRow();
+  if (row < 0) return;
+  ui::Form& form = m_window.form();
+  const std::pair<const char*, int> fields[] = {{kTitleLabel, kTitleColumn},
+                                                {kCoverLabel, kCoverColumn},
+                                                {kVideoLabel, kVideoColumn},
+                                                {kMusicLabel, kMusicColumn}};
+  for (const auto& [label, column] : fields)
+    form.setText(label, form.cellText(kEpisodeList, row, column));
+  const int orientation = IntegerOfText(form.cellText(kEpisodeList, row, kOrientationColumn));
+  // Pressing the parse button next parses the whole collection again.
+  ui::SetClipboardText(form.text(kLinkLabel));
+
+  // The cover goes into the box that fits the episode's shape, the hint into the other.
+  const std::string cover = form.text(kCoverLabel);
+  const bool portrait = orientation == kPortrait && !cover.empty();
+  form.setText(kLandscapeDetail, portrait ? kReparseHint : "");
+  form.setText(kPortraitDetail, portrait ? "" : kReparseHint);
+  m_covers.clear(portrait ? kLandscapePicture : kPortraitPicture);
+  m_covers.show(portrait ? kPortraitPicture : kLandscapePicture, cover);
+}
+
+void CollectionList::onDoubleClick() {
+  const int row = currentEpisodeRow();
+  if (row < 0) return;
+  ui::Form& form = m_window.form();
+  const int orientation = IntegerOfText(form.cellText(kEpisodeList, row, kOrientationColumn));
+  // The preceding click has put the episode's video address into its label.
+  const std::string video = form.text(kVideoLabel);
+  m_window.setPlaybackStarting(true);
+  PlayerControl& player = orientation == kPortrait && !video.empty() ? m_window.portraitPlayer()
+                                                                     : m_window.landscapePlayer();
+  player.setPlayCount(1);
+  player.setUrl(video);
+  player.show();
+  m_window.setPlaybackStarting(false);
+}
+
+void CollectionList::onRightClick() {
+  if (currentEpisodeRow() < 0) return;
+  ui::Form& form = m_window.form();
+  ui::ShowMessage(kDownloadHint, ui::kMessageInformation, kNoticeTitle, form.window());
+}
+
+void CollectionList::selectAll() {
+  ui::Form& form = m_window.form();
+  for (int row = 0; row < form.rowCount(kEpisodeList); ++row)
+    form.setRowChecked(kEpisodeList, row, true);
+}
+
+void CollectionList::invertSelection() {
+  ui::Form& form = m_window.form();
+  for (int row = 0; row < form.rowCount(kEpisodeList); ++row)
+    form.setRowChecked(kEpisodeList, row, !form.isRowChecked(kEpisodeList, row));
+}
+
+}  // namespace shiliu

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace shiliu {
+
+class CollectionWindow;
+class CoverLoader;
+
+// The episode list's events and the buttons that act on it: a click shows the episode's
+// details and cover (in the box that fits its shape) and puts the collection's link on
+// the clipboard; a double click plays the episode once in the fitting player; a right
+// click explains how to download; "全选" and "反选" set the check marks. Every handler
+// does nothing while no row with a number is current. UI thread only.
+class CollectionList {
+ public:
+  CollectionList(CollectionWindow& window, CoverLoader& covers);
+
+  void onClick();
+  void onDoubleClick();
+  void onRightClick();
+  void selectAll();
+  void invertSelection();
+
+ private:
+  // The current row, or -1 when none is current or its number cell is empty.
+  int currentEpisodeRow() const;
+
+  CollectionWindow& m_window;
+  CoverLoader& m_covers;
+};
+
+}  // namespace shiliu

@@ -1,0 +1,122 @@
+#include "collection/gui/collection_parse.h"
+
+#include "app/settings_file.h"
+#include "collection/collection_extractor.h"
+#include "collection/gui/collection_controls.h"
+#include "collection/gui/collection_window.h"
+#include "collection/gui/cover_loader.h"
+#include "collection/gui/episode_list_rows.h"
+#include "text/regex_object.h"
+#include "ui/clipboard.h"
+#include "ui/form.h"
+#include "ui/message_box.h"
+#include "ui/worker.h"
+#include "video/gui/post_to_open_window.h"
+
+namespace shiliu {
+
+using namespace collection_controls;
+
+namespace {
+
+// A scheme of letters (the range "A-z" as written also spans "[\]^_`"), "://", and
+// everything up to the first ASCII white space.
+constexpr char kLinkPattern[] = "[a-zA-z]+://[^\\s]*";
+
+constexpr char kNoLinkText[] = "请输入正确的视频分享网址";
+constexpr char kBilibiliText[] =
+    "我没有写 , 心情很累 , 主要是穷... 没找到工作\r\n已提供了解析地址及json参数 , 你自己写就好.";
+constexpr char kOtherPlatformText[] = "暂不支持 别的平台 合集";
+constexpr char kNotCollectionText[] = "您输入的是 非合集 分享网址！";
+constexpr char kUnreadableText[] =
+    "解析失败！\r\n稍后重试，多次无效后，请换个再试！\r\n也可能是 COOKIE 失效，请更换；或 "
+    "规则已失效请联系作者";
+constexpr char kCompleteText[] = "恭喜！全部解析完成！";
+constexpr char kPagedDetail[] = "全部解析完成！可能有部分无法解析！";
+constexpr char kPagedText[] = "全部解析完成！可能有部分<不名原因>无法解析！";
+
+}  // namespace
+
+CollectionParse::CollectionParse(CollectionWindow& window, CoverLoader& covers,
+                                 CollectionInfo& held)
+    : m_window(window), m_covers(covers), m_held(held) {}
+
+void CollectionParse::onParseClicked() {
+  ui::Form& form = m_window.form();
+  std::string link;
+  {
+    RegexObject regex;
+    regex.RunPattern(kLinkPattern, ui::ClipboardText(), false, false, true, true);
+    if (regex.MatchCount() == 0) {
+      ui::ShowMessage(kNoLinkText, ui::kMessageError, "", form.window());
+      return;
+    }
+    link = regex.MatchText(1);
+  }
+  form.setText(kLinkLabel, link);
+  form.setVisible(kLoadingPicture, true);
+  form.setText(kParseButton, kBusyCaption);
+  for (const char* label : {kTitleLabel, kCoverLabel, kVideoLabel, kMusicLabel})
+    form.setText(label, "");
+  form.setEnabled(kParseButton, false);
+  form.deleteAllRows(kEpisodeList);
+
+  if (link.find("douyin") != std::string::npos) {
+    ui::StartWorker([this, link] { extract(link); });
+    return;
+  }
+  if (link.find("bilibili") != std::string::npos || link.find(".tv") != std::string::npos)
+    ui::ShowMessage(kBilibiliText, ui::kMessageInformation, kNoticeTitle, form.window());
+  restoreIdle();
+  ui::ShowMessage(kOtherPlatformText, ui::kMessageOk, kNoticeTitle, form.window());
+}
+
+void CollectionParse::showSummary(const CollectionInfo& info) {
+  ui::Form& form = m_window.form();
+  form.setText(kEpisodesLabel, "更新至第 " + std::to_string(info.totalEpisodes) + " 集");
+  form.setText(kCollectionTitleLabel, info.title);
+  form.setText(kAuthorLabel, info.author);
+  PostToOpenWindow(form, [this, info] {
+    m_held.totalEpisodes = info.totalEpisodes;
+    m_held.coverUrl = info.coverUrl;
+    m_covers.show(kCollectionCover, info.coverUrl);
+  });
+}
+
+void CollectionParse::extract(const std::string& link) {
+  ui::Form& form = m_window.form();
+  CollectionExtractor extractor(
+      SettingsFile::DouyinSite(), [] { return SettingsFile::DouyinCookie(); },
+      {.summary = [this](const CollectionInfo& info) { showSummary(info); },
+       .episode =
+           [this](const EpisodeRow& episode) { AddEpisodeRow(m_window.form(), episode, 0); }});
+  switch (extractor.Extract(link)) {
+    case CollectionOutcome::kNotCollection:
+      restoreIdle();
+      ui::ShowMessage(kNotCollectionText, ui::kMessageOk, kNoticeTitle, form.window());
+      break;
+    case CollectionOutcome::kUnreadable:
+      form.setText(kLandscapeDetail, kUnreadableText);
+      ui::ShowMessage(kUnreadableText, ui::kMessageOk, kNoticeTitle, form.window());
+      restoreIdle();
+      break;
+    case CollectionOutcome::kComplete:
+      restoreIdle();
+      ui::ShowMessage(kCompleteText, ui::kMessageOk, kNoticeTitle, form.window());
+      break;
+    case CollectionOutcome::kCompleteInPages:
+      form.setText(kLandscapeDetail, kPagedDetail);
+      ui::ShowMessage(kPagedText, ui::kMessageOk, kNoticeTitle, form.window());
+      restoreIdle();
+      break;
+  }
+}
+
+void CollectionParse::restoreIdle() {
+  ui::Form& form = m_window.form();
+  form.setText(kParseButton, kParseCaption);
+  form.setEnabled(kParseButton, true);
+  form.setVisible(kLoadingPicture, false);
+}
+
+}  // namespace shiliu

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "collection/collection_info.h"
+
+namespace shiliu {
+
+class CollectionWindow;
+class CoverLoader;
+
+// The parse button "合集解析": takes the first web address from the clipboard, refuses
+// links of other platforms, and runs the collection extraction on a worker, which fills
+// the summary labels and the collection cover and adds one row per episode on top of the
+// list as it goes. The button stays disabled while a run is on.
+class CollectionParse {
+ public:
+  // held receives the total and the cover address of each run's collection; it is
+  // written on the UI thread only.
+  CollectionParse(CollectionWindow& window, CoverLoader& covers, CollectionInfo& held);
+
+  // The click on the parse button (UI thread); also what the video window's hand-over
+  // of a collection link presses.
+  void onParseClicked();
+
+ private:
+  void extract(const std::string& link);  // worker
+  void showSummary(const CollectionInfo& info);
+  void restoreIdle();
+
+  CollectionWindow& m_window;
+  CoverLoader& m_covers;
+  CollectionInfo& m_held;
+};
+
+}  // namespace shiliu
