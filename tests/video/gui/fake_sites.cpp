@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "support/test_ca.h"
 
@@ -75,6 +77,8 @@ FakeSites::FakeSites()
                                  static const std::string chunk = Pattern(1 << 16, 'L');
                                  size_t start = offset % chunk.size();
                                  size_t count = std::min(length, chunk.size() - start);
+                                 // Paced like a fast network, so the transfer lasts a while.
+                                 std::this_thread::sleep_for(std::chrono::microseconds(500));
                                  return sink.write(chunk.data() + start, count);
                                });
       return;

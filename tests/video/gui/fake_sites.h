@@ -42,7 +42,8 @@ class FakeSites {
   // What the media host serves at path (any query), replacing what it served there;
   // unknown paths answer 404.
   void setMedia(const std::string& path, std::string bytes);
-  // A large resource at path, generated while it is sent (size bytes of a pattern).
+  // A large resource at path, generated while it is sent (size bytes of a pattern) at
+  // about 128 MB a second.
   void setLargeMedia(const std::string& path, size_t size);
 
   // A video page made from the fixture, its addresses pointing at the media host.

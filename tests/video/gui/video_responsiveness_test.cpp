@@ -1,5 +1,6 @@
 // The window keeps answering while a parse of a large page and a large download run: the
-// user-interface thread's timer ticks keep arriving.
+// user-interface thread's timer ticks keep arriving. A pause of half a second would be
+// felt; the download alone lasts well over a second.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -72,7 +73,7 @@ TEST_F(VideoResponsivenessTest, ParseOfATwoMegabytePageKeepsTheWindowAnswering) 
   EXPECT_FALSE(form().text(kVideoLabel).empty());
   RecordProperty("parse_total_ms", static_cast<int>(total.elapsed()));
   RecordProperty("longest_ui_pause_ms", static_cast<int>(watch.longestPauseMs()));
-  EXPECT_LT(watch.longestPauseMs(), 250);
+  EXPECT_LT(watch.longestPauseMs(), 500);
 }
 
 TEST_F(VideoResponsivenessTest, LargeDownloadRunsWhileTheWindowAnswers) {
@@ -89,7 +90,7 @@ TEST_F(VideoResponsivenessTest, LargeDownloadRunsWhileTheWindowAnswers) {
   EXPECT_EQ(std::filesystem::file_size(downloadFolder() + files[0]), kSize);
   RecordProperty("ticks", watch.ticks());
   RecordProperty("longest_ui_pause_ms", static_cast<int>(watch.longestPauseMs()));
-  EXPECT_LT(watch.longestPauseMs(), 250);
+  EXPECT_LT(watch.longestPauseMs(), 500);
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+// Not a check: the picture of the video window after a successful parse for the README,
+// taken against the fake sites. Run by scripts/video_window_screenshot under Xvfb, which
+// names the PNG to write and a short clip to play in SHILIU_SCREENSHOT and
+// SHILIU_SCREENSHOT_CLIP.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+#include <fstream>
+#include <sstream>
+
+#include "app/settings_file.h"
+#include "support/gui/gui_actions.h"
+#include "ui/form.h"
+#include "ui/framed_window.h"
+#include "ui/theme.h"
+#include "video/gui/video_controls.h"
+#include "video/gui/video_window.h"
+#include "video/gui/video_window_fixture.h"
+#include "video/parse_history.h"
+
+namespace shiliu::test {
+namespace {
+
+using namespace video_controls;
+
+// A tall cover: an evening sky over the sea.
+std::string SunsetCover() {
+  QImage image(1080, 1920, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QLinearGradient sky(0, 0, 0, 1920);
+  sky.setColorAt(0.0, QColor(0x2C, 0x3E, 0x70));
+  sky.setColorAt(0.55, QColor(0xF3, 0x9C, 0x6B));
+  sky.setColorAt(0.56, QColor(0x1F, 0x5F, 0x8B));
+  sky.setColorAt(1.0, QColor(0x0B, 0x2A, 0x4A));
+  painter.fillRect(image.rect(), sky);
+  painter.setBrush(QColor(0xFF, 0xD2, 0x7F));
+  painter.setPen(Qt::NoPen);
+  painter.drawEllipse(QPoint(540, 1040), 170, 170);
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPEG", 90);
+  return bytes.toStdString();
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+using VideoScreenshot = VideoWindowTest;
+
+TEST_F(VideoScreenshot, DISABLED_ParsedWindow) {
+  const char* output = std::getenv("SHILIU_SCREENSHOT");
+  ASSERT_NE(output, nullptr) << "SHILIU_SCREENSHOT names the PNG to write";
+  ui::theme::Apply(*qApp);
+  if (const char* clip = std::getenv("SHILIU_SCREENSHOT_CLIP")) {
+    m_sites.setMedia("/aweme/v1/play/", FileBytes(clip));
+  }
+  m_sites.setMedia("/obj/tos-cn-p-0015/oQAbCdEfGh~tplv-dy-360p.jpeg", SunsetCover());
+  // The title without its emoji, which the program's text cannot hold and shows as "??".
+  std::string page = m_sites.fixturePage();
+  page.erase(page.find("%F0%9F%8C%8A"), 12);
+  m_sites.setVideoPage(page);
+  const VideoRecord earlier[] = {
+      {"城市夜景延时摄影，灯火璀璨", "", "https://v/1", "", "https://v.douyin.com/a1/", 1},
+      {"【4K】东方幕华祭·春之章", "", "https://v/2", "", "https://www.bilibili.com/video/BV1", 1},
+      {"三分钟学会家常红烧肉", "", "https://v/3", "", "https://v.douyin.com/a3/", 0},
+  };
+  for (const VideoRecord& record : earlier) StoreInHistory(record);
+  SettingsFile::WriteFlag("视频", true);
+  SettingsFile::WriteFlag("封面", true);
+  openWindow();
+  parse("3.84 复制打开抖音，看看【阿木的作品】夏日海边 " + m_sites.shareLink("iRNBho6u"));
+  WaitUntil([] { return false; }, std::chrono::milliseconds(1500));
+  ASSERT_TRUE(form().window()->grab().save(QString::fromLocal8Bit(output), "PNG"));
+}
+
+}  // namespace
+}  // namespace shiliu::test
