@@ -46,10 +46,11 @@ TEST_F(VideoParseTest, DouyinLinkIsParsedPlayedSavedAndRemembered) {
   for (const char* key : {"视频", "封面", "音频"}) SettingsFile::WriteFlag(key, true);
   openWindow();
   const std::string link = m_sites.shareLink("iRNBho6u");
-  const std::string clipboard =
-      "3.84 复制打开抖音，看看【阿木的作品】夏日海边🌊 " + link + " j@P.xs 12/25 :0pm";
+  const std::string clipboard = "3.84 复制打开抖音，看看【阿木的作品】夏日海边🌊 " + link +
+                                "\t下一个 https://v.douyin.com/second/ j@P.xs 12/25 :0pm";
   ui::SetClipboardText(clipboard);
   ClickButton(form(), kParseButton);
+  EXPECT_FALSE(ClickButton(form(), kParseButton));  // no second parse while one runs
   // Busy at once, before the worker's answer arrives.
   EXPECT_EQ(form().text(kParseButton), "正在 解 析 中");
   EXPECT_FALSE(form().isEnabled(kParseButton));
@@ -166,6 +167,18 @@ TEST_F(VideoParseTest, BilibiliLinkIsParsedThroughTheService) {
   EXPECT_EQ(form().cellText(kHistoryList, 0, 6), "1");
   EXPECT_EQ(SettingsFile::Read(kHistorySection, "数据1"), HistoryRecordText(expected));
   EXPECT_TRUE(downloadedFiles().empty());  // no option checked, no button pressed
+  EXPECT_FALSE(form().isVisible(kLoadingPicture));
+}
+
+TEST_F(VideoParseTest, EmptyStoredCookieIsStillSent) {
+  SettingsFile::SetDouyinCookie("");
+  openWindow();
+  parse(m_sites.shareLink("iRNBho6u"));
+  ASSERT_EQ(m_sites.shareRequests().size(), 1u);
+  ASSERT_EQ(m_sites.douyinRequests().size(), 1u);
+  // The page request carries what the share answer set, and nothing of an old cookie.
+  EXPECT_EQ(Header(m_sites.douyinRequests()[0], "Cookie"), "ttwid=1share");
+  EXPECT_EQ(form().rowCount(kHistoryList), 1);
 }
 
 struct RefusalCase {
