@@ -53,6 +53,9 @@ void CollectionWindowTest::TearDown() {
 CollectionWindow& CollectionWindowTest::openWindow() {
   m_windows.push_back(std::make_unique<CollectionWindow>(m_navigator));
   m_windows.back()->showFirst();
+  // Opening ends once the players stand over the cover boxes (their media engines start
+  // right after the first paint).
+  WaitUntil([this] { return m_windows.back()->playersCreated(); });
   ProcessPendingEvents();
   return *m_windows.back();
 }

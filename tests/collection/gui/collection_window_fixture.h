@@ -43,7 +43,7 @@ class CollectionWindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // A new collection window, shown; several may be open at once.
+  // A new collection window, shown and with its players in place; several may be open.
   CollectionWindow& openWindow();
   CollectionWindow& window() { return *m_windows.front(); }
   ui::Form& form();
