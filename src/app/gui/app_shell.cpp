@@ -28,9 +28,7 @@ AppShell::~AppShell() {
 
 void AppShell::start(const std::string& welcomePage) {
   m_blogger = std::make_unique<BloggerWindow>(*this);
-  // The browser view is created here, filling m_blogger->browserArea(), and opens
-  // welcomePage first. Until the browser lands the area stays an empty framed box.
-  static_cast<void>(welcomePage);
+  m_blogger->createBrowser(welcomePage);
   m_blogger->showFirst();
 }
 

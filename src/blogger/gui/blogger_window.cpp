@@ -1,16 +1,33 @@
 #include "blogger/gui/blogger_window.h"
 
+#include <QLabel>
+
+#include "app/paths.h"
+#include "blogger/gui/blogger_behaviour.h"
+#include "browser/browser_host.h"
+
 namespace shiliu {
 
 BloggerWindow::BloggerWindow(ui::Navigator& navigator)
-    : AppWindow(QStringLiteral(":/forms/blogger_window.form"), navigator, nullptr) {
+    : AppWindow(QStringLiteral(":/forms/blogger_window.form"), navigator, nullptr),
+      m_browser(std::make_unique<BrowserHost>()) {
   ui::Form& f = form();
   f.onClick("图形按钮_关闭", [this] { this->navigator().endProcess(0); });
   f.onCloseRequested([this] { this->navigator().endProcess(0); });
   f.onClick("超级按钮_主页", [this] { this->navigator().open(ui::WindowKind::Video); });
   f.onClick("超级按钮5", [this] { this->navigator().open(ui::WindowKind::Collection); });
+  // Status lines can be longer than the status label is wide; they wrap instead of being
+  // cut off.
+  if (auto* status = qobject_cast<QLabel*>(f.widget("标签_提示"))) status->setWordWrap(true);
+  m_behaviour = std::make_unique<BloggerBehaviour>(*this);
 }
 
+BloggerWindow::~BloggerWindow() = default;
+
 QWidget* BloggerWindow::browserArea() const { return form().widget("外形框_浏览"); }
+
+void BloggerWindow::createBrowser(const std::string& welcomePage) {
+  m_browser->create(browserArea(), DataDir(), welcomePage);
+}
 
 }  // namespace shiliu

@@ -1,21 +1,41 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "ui/app_window.h"
 
 class QWidget;
 
 namespace shiliu {
 
+class BloggerBehaviour;
+class BrowserHost;
+
 // The blogger window ("青蚨博主解析"), the home window: the embedded browser in the shape
 // box "外形框_浏览", the blogger's profile and works list. This class is the frame: form,
-// players and navigation; its close button ends the program. Visit, capture and works
-// behaviour attach through form(), browserArea() and the players.
+// players, the browser and navigation; its close button ends the program. The visit,
+// capture, analysis and works list behaviour attach to it through form(), browser() and
+// the players.
 class BloggerWindow : public ui::AppWindow {
  public:
   explicit BloggerWindow(ui::Navigator& navigator);
+  ~BloggerWindow() override;
 
   // The framed area the browser view fills.
   QWidget* browserArea() const;
+
+  // Creates the browser view in browserArea() on the profile kept in DataDir and opens
+  // welcomePage (a local file path) when it is not empty. Once, at start-up.
+  void createBrowser(const std::string& welcomePage);
+  BrowserHost& browser() const { return *m_browser; }
+
+  BloggerBehaviour& behaviour() const { return *m_behaviour; }
+
+ private:
+  std::unique_ptr<BrowserHost> m_browser;
+  // Goes first: it ends the window's workers, which use the browser and the form.
+  std::unique_ptr<BloggerBehaviour> m_behaviour;
 };
 
 }  // namespace shiliu

@@ -1,0 +1,106 @@
+#include "blogger/gui/blogger_analysis.h"
+
+#include <string>
+#include <vector>
+
+#include "blogger/dedupe_works.h"
+#include "blogger/gui/blogger_controls.h"
+#include "blogger/gui/blogger_session.h"
+#include "blogger/works_row.h"
+#include "ui/form.h"
+#include "ui/ui_thread.h"
+#include "video/gui/post_to_open_window.h"
+
+namespace shiliu {
+
+using namespace blogger_controls;
+
+namespace {
+
+// Appends one row to the works list, makes it the current row and scrolls to it. Rows are
+// only ever appended here, so the new row's number is the list's count. UI thread.
+void AppendRow(ui::Form& form, const WorksRow& work) {
+  const int row = form.insertRow(kWorksList);
+  form.setCellText(kWorksList, row, kWorksNumberColumn, std::to_string(row + 1));
+  form.setCellText(kWorksList, row, kWorksTitleColumn, work.title);
+  form.setCellText(kWorksList, row, kWorksCoverColumn, work.coverUrl);
+  form.setCellText(kWorksList, row, kWorksVideoColumn, work.videoUrl);
+  form.setCellText(kWorksList, row, kWorksMusicColumn, work.musicUrl);
+  form.setCellText(kWorksList, row, kWorksStatusColumn, work.status);
+  form.setCellText(kWorksList, row, kWorksOrientationColumn, work.orientation);
+  form.setCurrentRow(kWorksList, row);
+  form.scrollToRow(kWorksList, row);
+}
+
+}  // namespace
+
+BloggerAnalysis::BloggerAnalysis(BloggerSession& session) : m_session(session) {
+  m_session.form().onClick(kAnalyseButton, [this] { start(); });
+}
+
+void BloggerAnalysis::start() {
+  ui::Form& form = m_session.form();
+  BloggerVisit& visit = m_session.visit();
+  // Only a visit started while an earlier analysis ran can leave the button enabled
+  // without pages; its first page enables it again.
+  if (visit.pagesCaptured() == 0) {
+    form.setEnabled(kAnalyseButton, false);
+    return;
+  }
+  m_session.ClearLog();
+  form.setEnabled(kAnalyseButton, false);
+  form.setEnabled(kVisitButton, false);
+  visit.setMode(BloggerVisit::kAnalysing);
+  m_session.setAnalysisRunning(true);
+  m_session.Log("正在提交分析博主作品数据");
+  m_session.workers().Start([this] { AnalyseWorks(); });
+}
+
+void BloggerAnalysis::AnalyseWorks() {
+  addRows();
+  if (!m_session.workers().stopping()) {
+    DedupeWorks();
+    m_session.Log("任务全部完成");
+  }
+  m_session.visit().setMode(BloggerVisit::kIdle);
+  // Queued behind the row writes, whose current-row changes are to show nothing.
+  PostToOpenWindow(m_session.form(), [this] { m_session.setAnalysisRunning(false); });
+  m_session.form().setEnabled(kAnalyseButton, true);
+  m_session.form().setEnabled(kVisitButton, true);
+}
+
+void BloggerAnalysis::addRows() {
+  ui::Form& form = m_session.form();
+  // No page is added while the mode is kAnalysing, so this is every page there will be.
+  const std::vector<std::vector<WorksRow>> pages = m_session.visit().worksPages();
+  m_session.Log("博主作品开始分析中..." + std::to_string(pages.size()));
+  form.deleteAllRows(kWorksList);
+  for (size_t page = 0; page < pages.size(); ++page) {
+    // A page's rows in one trip to the UI thread: a few milliseconds there, instead of a
+    // wait for the UI thread per row.
+    ui::CallOnUi([&form, &rows = pages[page]] {
+      for (const WorksRow& work : rows) AppendRow(form, work);
+    });
+    if (!m_session.workers().Pause(m_pagePause)) return;
+    m_session.Log("添加作品成功_" + std::to_string(page + 1));
+  }
+}
+
+void BloggerAnalysis::DedupeWorks() {
+  ui::Form& form = m_session.form();
+  m_session.Log("正在进行作品去重");
+  // One trip to the UI thread for the whole column instead of one per row.
+  const std::vector<std::string> addresses = ui::CallOnUi([&form] {
+    std::vector<std::string> cells;
+    const int rows = form.rowCount(kWorksList);
+    for (int row = 0; row < rows; ++row)
+      cells.push_back(form.cellText(kWorksList, row, kWorksVideoColumn));
+    return cells;
+  });
+  const std::vector<int> doomed = shiliu::DedupeWorks(addresses);
+  // From the last to the first, so the indexes still to go stay valid; each removal is
+  // its own write, so the window handles input between them.
+  for (auto row = doomed.rbegin(); row != doomed.rend(); ++row) form.deleteRow(kWorksList, *row);
+}
+
+}  // namespace shiliu

@@ -1,0 +1,104 @@
+#include "blogger/gui/blogger_capture.h"
+
+#include "app/settings_file.h"
+#include "blogger/capture_rules.h"
+#include "blogger/gui/blogger_controls.h"
+#include "blogger/gui/blogger_profile_worker.h"
+#include "blogger/gui/blogger_session.h"
+#include "browser/browser_host.h"
+#include "player/player_control.h"
+#include "text/regex_object.h"
+#include "ui/clipboard.h"
+#include "ui/form.h"
+#include "ui/message_box.h"
+
+namespace shiliu {
+
+using namespace blogger_controls;
+
+namespace {
+
+constexpr char kLinkPattern[] = "[a-zA-z]+://[^\\s]*";
+constexpr char kPagesKey[] = "翻页";
+constexpr char kNoLinkText[] = "请输入正确的视频分享网址";
+
+// The first web address in text, and how many there are.
+std::pair<std::string, int> FirstLink(const std::string& text) {
+  RegexObject regex;
+  regex.RunPattern(kLinkPattern, text, false, false, true, true);
+  return {regex.MatchText(1), regex.MatchCount()};
+}
+
+}  // namespace
+
+BloggerCapture::BloggerCapture(BloggerSession& session) : m_session(session) {
+  ui::Form& form = m_session.form();
+  form.setText(kPagesEdit, SettingsFile::PageCount());
+  // Connected after the box was filled, so start-up writes nothing.
+  form.onTextChanged(kPagesEdit, [](const std::string& text) {
+    SettingsFile::Write(kVideoSection, kPagesKey, text);
+  });
+  form.onClick(kPasteButton, [this] { paste(); });
+  form.onClick(kVisitButton, [this] { visit(); });
+  m_session.browser().setEventSink(this);
+}
+
+BloggerCapture::~BloggerCapture() { m_session.browser().setEventSink(nullptr); }
+
+void BloggerCapture::paste() {
+  ui::Form& form = m_session.form();
+  form.setText(kAddressEdit, ui::ClipboardText());
+  // The message is the same whether or not a link was found; the visit button complains.
+  form.setText(kAddressEdit, FirstLink(form.text(kAddressEdit)).first);
+  form.setEnabled(kVisitButton, true);
+  m_session.Log("粘贴成功!可以点击访问");
+}
+
+void BloggerCapture::visit() {
+  ui::Form& form = m_session.form();
+  const auto [link, count] = FirstLink(form.text(kAddressEdit));
+  form.setText(kAddressEdit, link);
+  if (count == 0) {
+    ui::ShowMessage(kNoLinkText, ui::kMessageError, "", form.window());
+    return;
+  }
+  const std::uint64_t visit = m_session.visit().StartVisit();
+  for (PlayerControl* player : {&m_session.portraitPlayer(), &m_session.landscapePlayer()}) {
+    player->hide();
+    player->stop();
+  }
+  form.setVisible(kPortraitPicture, false);
+  form.setVisible(kLandscapePicture, false);
+  // The new visit has no works pages yet: an analysis started now would wait for pages
+  // that its own running keeps out. The first page of this visit enables the button.
+  form.setEnabled(kAnalyseButton, false);
+  m_session.browser().navigate(link);
+  StartProfileWorker(m_session, visit);
+  m_session.Log("正在打开博主的主页");
+}
+
+std::vector<int> BloggerCapture::OnResponsePaused(const std::string& url, const std::string& type) {
+  return CaptureTags(url, type);
+}
+
+void BloggerCapture::OnResponseBody(int tag, const std::string& body) {
+  const CaptureResult result =
+      m_session.visit().StoreCapturedBody(tag, body, m_session.pagesWanted());
+  switch (result.outcome) {
+    case CaptureOutcome::kIgnored:
+      return;
+    case CaptureOutcome::kProfileStored:
+      m_session.Log("获取:博主数据,成功!");
+      return;
+    case CaptureOutcome::kPageStored: {
+      const std::string pages = std::to_string(result.pagesCaptured);
+      m_session.Log("抓取:博主作品数据_" + pages + ",成功!");
+      ui::Form& form = m_session.form();
+      form.setEnabled(kAnalyseButton, true);
+      form.setText(kPageCounterLabel, "当前 " + pages + " 页");
+      return;
+    }
+  }
+}
+
+}  // namespace shiliu

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "blogger/blogger_visit.h"
+#include "blogger/gui/blogger_workers.h"
+#include "blogger/status_log.h"
+
+namespace shiliu {
+
+class BloggerWindow;
+class BrowserHost;
+class PlayerControl;
+
+namespace ui {
+class Form;
+}
+
+// What the parts of the blogger window's behaviour share: the window with its form,
+// players and browser, the current visit, the status line, the workers and the blogger's
+// number of works. Created with the window's behaviour, on the UI thread.
+class BloggerSession {
+ public:
+  explicit BloggerSession(BloggerWindow& window);
+
+  ui::Form& form() const;
+  BrowserHost& browser() const;
+  PlayerControl& portraitPlayer() const;
+  PlayerControl& landscapePlayer() const;
+  BloggerVisit& visit() { return m_visit; }
+  BloggerWorkers& workers() { return m_workers; }
+
+  // StatusLog: puts "[hh:mm:ss] " + report on top of the status line "标签_提示".
+  // Any thread.
+  void Log(const std::string& report);
+  // Empties the status line. Any thread.
+  void ClearLog();
+
+  // The pages wanted: the text of "编辑框_页" as a whole number (0 without one). Any thread.
+  int pagesWanted() const;
+
+  // Whether an analysis is building the works list; its row changes show no details.
+  bool analysisRunning() const { return m_analysisRunning; }
+  void setAnalysisRunning(bool running) { m_analysisRunning = running; }
+
+  // TotalWorks: the number of works of the blogger shown, 0 until a profile is shown.
+  int totalWorks() const { return m_totalWorks; }
+  void setTotalWorks(int works) { m_totalWorks = works; }
+
+ private:
+  void showLog();
+
+  BloggerWindow& m_window;
+  BloggerVisit m_visit;
+  StatusLog m_log;
+  std::atomic<int> m_totalWorks{0};
+  std::atomic<bool> m_analysisRunning{false};
+  // Declared last: its destructor ends the workers while everything above still exists.
+  BloggerWorkers m_workers;
+};
+
+}  // namespace shiliu

@@ -1,0 +1,207 @@
+#include "blogger_site.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_dir.h"
+
+namespace shiliu::test {
+namespace {
+
+// The blogger page. NAME is replaced by the blogger's name.
+constexpr char kBloggerPage[] = R"html(<!doctype html>
+<html><head><meta charset="utf-8"><title>博主主页</title>
+<style>
+body { margin: 0; font: 14px sans-serif; background: #fafafa; }
+#profile { padding: 12px; background: #fde8e8; font-size: 18px; }
+.work { height: 28px; line-height: 28px; padding: 0 12px; border-bottom: 1px solid #e4e4e4; }
+</style></head>
+<body>
+<div id="profile">正在加载博主资料</div>
+<div>fetch: <span id="fetched">-</span> · <a id="other" href="/user/second" target="_blank">另一位博主</a></div>
+<div id="works"></div>
+<script>
+var who = 'NAME', cursor = 0, loading = false;
+window.wheels = 0;
+addEventListener('wheel', function () { window.wheels++; }, {passive: true});
+function get(url, done) {
+  var x = new XMLHttpRequest();
+  x.open('GET', url);
+  x.onload = function () { done(JSON.parse(x.responseText)); };
+  x.send();
+}
+get('/aweme/v1/web/user/profile/other/?sec_user_id=' + who, function (d) {
+  document.getElementById('profile').textContent = d.user.nickname + ' · 作品 ' + d.user.aweme_count;
+});
+function more() {
+  if (loading || cursor < 0) return;
+  loading = true;
+  get('/aweme/v1/web/aweme/post/?sec_user_id=' + who + '&max_cursor=' + cursor, function (d) {
+    var box = document.getElementById('works');
+    d.aweme_list.forEach(function (w) {
+      var row = document.createElement('div');
+      row.className = 'work';
+      row.textContent = w.desc;
+      box.appendChild(row);
+    });
+    cursor = d.has_more ? d.max_cursor : -1;
+    loading = false;
+  });
+}
+more();
+fetch('/aweme/v1/web/aweme/post/?sec_user_id=' + who + '&max_cursor=0&via=fetch')
+  .then(function (r) { return r.json(); })
+  .then(function (d) { document.getElementById('fetched').textContent = d.aweme_list.length; });
+addEventListener('scroll', function () {
+  if (innerHeight + scrollY >= document.body.scrollHeight - 40) more();
+});
+</script></body></html>
+)html";
+
+constexpr char kPlainPage[] =
+    "<!doctype html><html><head><meta charset=\"utf-8\"></head><body>普通网页</body></html>";
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// A cover: a coloured picture of the work's shape with its number on it.
+std::string Picture(int width, int height, const QString& text, int hue) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(QColor::fromHsv(hue % 360, 120, 230));
+  QPainter painter(&image);
+  painter.setPen(Qt::white);
+  QFont font = painter.font();
+  font.setPixelSize(std::min(width, height) / 5);
+  painter.setFont(font);
+  painter.drawText(image.rect(), Qt::AlignCenter, text);
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+// A one-second video, or nothing when ffmpeg is not there.
+std::string MakeClip() {
+  TempDir dir;
+  const std::string clip = dir.file("clip.mp4");
+  const std::string command =
+      "ffmpeg -loglevel error -y -f lavfi -i testsrc=duration=1:size=160x120:rate=25 -f lavfi "
+      "-i sine=duration=1 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest '" +
+      clip + "'";
+  if (std::system(command.c_str()) != 0) return {};
+  std::ifstream in(clip, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string WorkId(int page, int index) {
+  return std::to_string(page) + "-" + std::to_string(index);
+}
+
+}  // namespace
+
+BloggerSite::BloggerSite() : m_clip(MakeClip()) {
+  httplib::Server& server = m_server.server();
+  server.Get(R"(/user/(\w+))", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(Replace(kBloggerPage, "NAME", req.matches[1]), "text/html; charset=utf-8");
+  });
+  server.Get("/plain", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(kPlainPage, "text/html; charset=utf-8");
+  });
+  server.Get("/aweme/v1/web/user/profile/other/",
+             [this](const httplib::Request& req, httplib::Response& res) {
+               res.set_content(profile(req.get_param_value("sec_user_id")), "application/json");
+             });
+  server.Get("/aweme/v1/web/aweme/post/",
+             [this](const httplib::Request& req, httplib::Response& res) {
+               ++m_worksPagesServed;
+               int page = std::atoi(req.get_param_value("max_cursor").c_str()) + 1;
+               if (req.get_param_value("sec_user_id") == "second") page += 50;
+               if (req.get_param_value("via") == "fetch") page = 90;
+               res.set_content(worksPage(page), "application/json");
+             });
+  server.Get(R"(/media/cover/(\d+)-(\d+)\.png)",
+             [](const httplib::Request& req, httplib::Response& res) {
+               const int page = std::atoi(req.matches[1].str().c_str());
+               const int index = std::atoi(req.matches[2].str().c_str());
+               const bool portrait = index % 3 == 0;
+               const bool square = index % 3 == 2;
+               const int width = portrait ? 270 : (square ? 300 : 480);
+               const int height = portrait ? 480 : (square ? 300 : 270);
+               res.set_content(Picture(width, height, QString::fromStdString(WorkId(page, index)),
+                                       page * 40 + index * 13),
+                               "image/png");
+             });
+  server.Get("/media/avatar.png", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(Picture(168, 168, QStringLiteral("石榴"), 350), "image/png");
+  });
+  server.Get(R"(/media/music/.*)", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(std::string(2048, 'm'), "audio/mpeg");
+  });
+  server.Get("/media/clip.mp4", [this](const httplib::Request&, httplib::Response& res) {
+    if (m_clip.empty()) {
+      res.status = 404;
+      return;
+    }
+    res.set_content(m_clip, "video/mp4");
+  });
+  m_server.start();
+}
+
+std::string BloggerSite::videoUrl(int page, int index) const {
+  // Each page's first works repeat the last ones of the page before.
+  if (page > 1 && index < kRepeatsPerPage)
+    return videoUrl(page - 1, index + kWorksPerPage - kRepeatsPerPage);
+  return url("/media/clip.mp4?w=" + WorkId(page, index));
+}
+
+std::string BloggerSite::coverUrl(int page, int index) const {
+  return url("/media/cover/" + WorkId(page, index) + ".png");
+}
+
+std::string BloggerSite::profile(const std::string& name) const {
+  const bool second = name == "second";
+  std::ostringstream json;
+  json << R"({"status_code":0,"user":{"nickname":")" << (second ? kSecondNickname : kNickname)
+       << R"(","unique_id":"","short_id":")" << (second ? "20002" : "10086")
+       << R"(","following_count":12,"total_favorited":98765,"mplatform_followers_count":4321,)"
+       << R"("aweme_count":)" << kTotalWorks
+       << R"(,"signature":"每天分享一个小视频","ip_location":"IP属地：云南",)"
+       << R"("avatar_168x168":{"url_list":[")" << url("/media/avatar.png") << R"("]}}})";
+  return json.str();
+}
+
+std::string BloggerSite::worksPage(int page) const {
+  std::ostringstream json;
+  json << R"({"status_code":0,"min_cursor":0,"max_cursor":)" << page
+       << R"(,"has_more":1,"aweme_list":[)";
+  for (int index = 0; index < kWorksPerPage; ++index) {
+    const std::string id = WorkId(page, index);
+    const bool portrait = index % 3 == 0;
+    const bool square = index % 3 == 2;
+    const int width = portrait ? 1080 : (square ? 1080 : 1920);
+    const int height = portrait ? 1920 : 1080;
+    if (index > 0) json << ",";
+    json << R"({"aweme_id":"74)" << page * 100 + index << R"(","desc":"作品 )" << id
+         << R"( #测试","video":{"play_addr":{"url_list":[")" << url("/media/play/" + id + "?line=0")
+         << R"(",")" << url("/media/play/" + id + "?line=1") << R"(",")" << videoUrl(page, index)
+         << R"("]},"origin_cover":{"url_list":[")" << coverUrl(page, index) << R"("]},"height":)"
+         << height << R"(,"width":)" << width << R"(},"music":{"play_url":{"uri":")"
+         << url("/media/music/" + id + ".mp3") << R"("}}})";
+  }
+  json << "]}";
+  return json.str();
+}
+
+}  // namespace shiliu::test
