@@ -1,5 +1,6 @@
 #include "ui/app_window.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include "app/quote_picker.h"
@@ -16,7 +17,10 @@ AppWindow::AppWindow(const QString& formResource, Navigator& navigator, QWidget*
   if (!m_form) qFatal("form %s: %s", qPrintable(formResource), error.c_str());
   m_form->window()->centreOnScreen();
   m_form->onClick("图形按钮_小化", [this] { m_form->minimize(); });
-  m_form->onFirstActivation([this] { createPlayers(); });
+  // Queued behind the other first-activation work, such as the home window's browser,
+  // which the user would rather see first.
+  m_form->onFirstActivation(
+      [this] { QTimer::singleShot(0, m_form->window(), [this] { createPlayers(); }); });
 }
 
 AppWindow::~AppWindow() = default;

@@ -28,7 +28,10 @@ AppShell::~AppShell() {
 
 void AppShell::start(const std::string& welcomePage) {
   m_blogger = std::make_unique<BloggerWindow>(*this);
-  m_blogger->createBrowser(welcomePage);
+  // Starting the browser engine takes a good part of a second: the window is drawn
+  // first, and the view with the welcome page follows in its framed area.
+  m_blogger->form().onFirstActivation(
+      [this, welcomePage] { m_blogger->createBrowser(welcomePage); });
   m_blogger->showFirst();
 }
 
