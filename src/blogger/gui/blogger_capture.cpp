@@ -7,7 +7,7 @@
 #include "blogger/gui/blogger_session.h"
 #include "browser/browser_host.h"
 #include "player/player_control.h"
-#include "text/regex_object.h"
+#include "text/first_web_address.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
 #include "ui/message_box.h"
@@ -18,16 +18,8 @@ using namespace blogger_controls;
 
 namespace {
 
-constexpr char kLinkPattern[] = "[a-zA-z]+://[^\\s]*";
 constexpr char kPagesKey[] = "翻页";
 constexpr char kNoLinkText[] = "请输入正确的视频分享网址";
-
-// The first web address in text, and how many there are.
-std::pair<std::string, int> FirstLink(const std::string& text) {
-  RegexObject regex;
-  regex.RunPattern(kLinkPattern, text, false, false, true, true);
-  return {regex.MatchText(1), regex.MatchCount()};
-}
 
 }  // namespace
 
@@ -49,16 +41,16 @@ void BloggerCapture::paste() {
   ui::Form& form = m_session.form();
   form.setText(kAddressEdit, ui::ClipboardText());
   // The message is the same whether or not a link was found; the visit button complains.
-  form.setText(kAddressEdit, FirstLink(form.text(kAddressEdit)).first);
+  form.setText(kAddressEdit, FirstWebAddress(form.text(kAddressEdit)));
   form.setEnabled(kVisitButton, true);
   m_session.Log("粘贴成功!可以点击访问");
 }
 
 void BloggerCapture::visit() {
   ui::Form& form = m_session.form();
-  const auto [link, count] = FirstLink(form.text(kAddressEdit));
+  const std::string link = FirstWebAddress(form.text(kAddressEdit));
   form.setText(kAddressEdit, link);
-  if (count == 0) {
+  if (link.empty()) {
     ui::ShowMessage(kNoLinkText, ui::kMessageError, "", form.window());
     return;
   }

@@ -6,7 +6,7 @@
 #include "collection/gui/collection_window.h"
 #include "collection/gui/cover_loader.h"
 #include "collection/gui/episode_list_rows.h"
-#include "text/regex_object.h"
+#include "text/first_web_address.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
 #include "ui/message_box.h"
@@ -18,10 +18,6 @@ namespace shiliu {
 using namespace collection_controls;
 
 namespace {
-
-// A scheme of letters (the range "A-z" as written also spans "[\]^_`"), "://", and
-// everything up to the first ASCII white space.
-constexpr char kLinkPattern[] = "[a-zA-z]+://[^\\s]*";
 
 constexpr char kNoLinkText[] = "请输入正确的视频分享网址";
 constexpr char kBilibiliText[] =
@@ -43,15 +39,10 @@ CollectionParse::CollectionParse(CollectionWindow& window, CoverLoader& covers,
 
 void CollectionParse::onParseClicked() {
   ui::Form& form = m_window.form();
-  std::string link;
-  {
-    RegexObject regex;
-    regex.RunPattern(kLinkPattern, ui::ClipboardText(), false, false, true, true);
-    if (regex.MatchCount() == 0) {
-      ui::ShowMessage(kNoLinkText, ui::kMessageError, "", form.window());
-      return;
-    }
-    link = regex.MatchText(1);
+  const std::string link = FirstWebAddress(ui::ClipboardText());
+  if (link.empty()) {
+    ui::ShowMessage(kNoLinkText, ui::kMessageError, "", form.window());
+    return;
   }
   form.setText(kLinkLabel, link);
   form.setVisible(kLoadingPicture, true);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/settings_file.h"
-#include "text/regex_object.h"
+#include "text/first_web_address.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
 #include "ui/message_box.h"
@@ -19,10 +19,6 @@ namespace shiliu {
 using namespace video_controls;
 
 namespace {
-
-// A scheme of letters (the range "A-z" as written also spans "[\]^_`"), "://", and
-// everything up to the first ASCII white space.
-constexpr char kLinkPattern[] = "[a-zA-z]+://[^\\s]*";
 
 constexpr char kNoLinkText[] = "请输入正确的视频分享网址";
 constexpr char kNotBilibiliText[] = "此线路 只支持 哔哩";
@@ -42,15 +38,10 @@ void Refuse(ui::Form& form, const char* text) {
 
 void OnParseClicked(VideoWindow& window) {
   ui::Form& form = window.form();
-  std::string link;
-  {
-    RegexObject regex;
-    regex.RunPattern(kLinkPattern, ui::ClipboardText(), false, false, true, true);
-    if (regex.MatchCount() == 0) {
-      ui::ShowMessage(kNoLinkText, ui::kMessageError, "", form.window());
-      return;
-    }
-    link = regex.MatchText(1);
+  const std::string link = FirstWebAddress(ui::ClipboardText());
+  if (link.empty()) {
+    ui::ShowMessage(kNoLinkText, ui::kMessageError, "", form.window());
+    return;
   }
   window.state().setCurrentLink(link);
   form.setText(kLinkLabel, link);
