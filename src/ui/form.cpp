@@ -261,8 +261,10 @@ int Form::insertRow(const std::string& list, int index) {
     const int count = view->topLevelItemCount();
     const int at = index < 0 || index > count ? count : index;
     auto* item = new QTreeWidgetItem();
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(0, Qt::Unchecked);
+    if (view->property(kRowChecksProperty).toBool()) {
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setCheckState(0, Qt::Unchecked);
+    }
     for (int column = 0; column < view->columnCount(); ++column)
       item->setTextAlignment(column,
                              Qt::Alignment::fromInt(view->headerItem()->textAlignment(column)));

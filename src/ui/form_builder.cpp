@@ -52,6 +52,8 @@ QWidget* MakeList(const ControlSpec& spec, QWidget* parent) {
   list->header()->setStretchLastSection(false);
   list->header()->setSectionsMovable(false);
   list->header()->setMinimumSectionSize(0);
+  // A list whose rows carry no check mark (checks=no) shows column 0's text instead.
+  list->setProperty(kRowChecksProperty, spec.property("checks", "yes") != "no");
   const auto columns = spec.columns();
   QStringList headers;
   for (const auto& column : columns) headers << Q(column.header);

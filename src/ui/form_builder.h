@@ -11,6 +11,9 @@ class QWidget;
 
 namespace shiliu::ui {
 
+// Dynamic property of a list view: whether its rows carry a check mark in column 0.
+inline constexpr char kRowChecksProperty[] = "shiliuRowChecks";
+
 // Creates the controls of a form on window, each named by its form name (objectName),
 // placed and sized as the form says (a control in a shape or picture box is cut to the
 // box's area), with its design-time text, visibility, pictures,

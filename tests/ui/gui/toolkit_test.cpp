@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTimer>
+#include <QTreeWidget>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -32,6 +33,7 @@ const char* const kTable =
     "单选框\t单选_二\t\t50,90\t40x20\t二\n"
     "图片框\t图\t\t120,0\t100x100\t\n"
     "超级列表框\t表\t\t0,120\t300x80\t\tcolumns=i:20,名:100,藏:0\n"
+    "超级列表框\t号表\t\t0,120\t300x80\t\tcolumns=i:20,名:100\tchecks=no\n"
     "时钟\t钟\t\t\t\t\tperiod=0\n";
 
 std::unique_ptr<Form> MakeForm() {
@@ -153,6 +155,17 @@ TEST(Toolkit, ListRowsInsertMoveDownAndKeepTheirCells) {
   form->deleteAllRows("表");
   EXPECT_EQ(form->rowCount("表"), 0);
   EXPECT_EQ(form->currentRow("表"), -1);
+}
+
+TEST(Toolkit, AListWithoutCheckMarksShowsItsFirstColumnText) {
+  auto form = MakeForm();
+  const int checked = form->insertRow("表");
+  const int numbered = form->insertRow("号表");
+  form->setCellText("号表", numbered, 0, "18");
+  // A check box in a 20-pixel first column would cover the running number.
+  EXPECT_TRUE(form->list("表")->topLevelItem(checked)->data(0, Qt::CheckStateRole).isValid());
+  EXPECT_FALSE(form->list("号表")->topLevelItem(numbered)->data(0, Qt::CheckStateRole).isValid());
+  EXPECT_EQ(form->cellText("号表", numbered, 0), "18");
 }
 
 TEST(Toolkit, ListEventsReportTheRowTheUserPointedAt) {
