@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/download_names.h"
+#include "app/media_kinds.h"
 #include "net/file_downloader.h"
 
 namespace shiliu {
@@ -14,9 +15,9 @@ struct Item {
   std::string_view extension;
 };
 
-constexpr Item kVideo{&EpisodeRow::videoUrl, ".mp4"};
-constexpr Item kCover{&EpisodeRow::coverUrl, ".jpg"};
-constexpr Item kMusic{&EpisodeRow::musicUrl, ".mp3"};
+constexpr Item kVideo{&EpisodeRow::videoUrl, kVideoMedia.extension};
+constexpr Item kCover{&EpisodeRow::coverUrl, kCoverMedia.extension};
+constexpr Item kMusic{&EpisodeRow::musicUrl, kMusicMedia.extension};
 
 std::vector<Item> ItemsOf(EpisodeDownloadType type) {
   switch (type) {

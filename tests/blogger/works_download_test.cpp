@@ -6,6 +6,8 @@
 #include <regex>
 
 #include "app/paths.h"
+#include "support/folder_listing.h"
+#include "support/sample_media.h"
 #include "support/temp_dir.h"
 #include "support/test_server.h"
 
@@ -18,15 +20,7 @@ class WorksDownloadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetRunDirectoryForTesting(m_run.path().string());
-    m_media.server().Get("/v.mp4", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("video-bytes", "video/mp4");
-    });
-    m_media.server().Get("/c.jpg", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("cover-bytes", "image/jpeg");
-    });
-    m_media.server().Get("/m.mp3", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("music-bytes", "audio/mpeg");
-    });
+    test::ServeSampleMedia(m_media.server());
     m_media.start();
   }
   void TearDown() override { SetRunDirectoryForTesting(""); }
@@ -38,15 +32,6 @@ class WorksDownloadTest : public ::testing::Test {
     work.coverUrl = m_media.url("/c.jpg");
     work.musicUrl = m_media.url("/m.mp3");
     return work;
-  }
-
-  // Names of the files in folder, sorted.
-  static std::vector<std::string> Files(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-      names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
   }
 
   test::TempDir m_run;
@@ -78,7 +63,7 @@ TEST_F(WorksDownloadTest, SavesTheChosenMediaInOrderWithOneStampedName) {
                 [&](const std::string& line) { lines.push_back(line); });
   EXPECT_EQ(lines, (std::vector<std::string>{"【 视 频 】：下载成功！", "【 封 面 】：下载成功！",
                                              "【 音 乐 】：下载成功！"}));
-  const auto files = Files(folder);
+  const auto files = test::EntryNames(folder);
   ASSERT_EQ(files.size(), 3u);
   std::smatch stamp;
   ASSERT_TRUE(std::regex_match(files[0], stamp, std::regex(R"(标题一_(\d{13})\.jpg)"))) << files[0];
@@ -94,8 +79,8 @@ TEST_F(WorksDownloadTest, OnlyChosenKindsWithAnAddressAreSaved) {
   SaveWorkMedia(folder, work, {true, true, false},
                 [&](const std::string& line) { lines.push_back(line); });
   EXPECT_EQ(lines, std::vector<std::string>{"【 封 面 】：下载成功！"});
-  ASSERT_EQ(Files(folder).size(), 1u);
-  EXPECT_TRUE(Files(folder)[0].ends_with(".jpg"));
+  ASSERT_EQ(test::EntryNames(folder).size(), 1u);
+  EXPECT_TRUE(test::EntryNames(folder)[0].ends_with(".jpg"));
 }
 
 TEST_F(WorksDownloadTest, FailedDownloadsSaySoAndLeaveNoEmptyFile) {
@@ -109,8 +94,8 @@ TEST_F(WorksDownloadTest, FailedDownloadsSaySoAndLeaveNoEmptyFile) {
   EXPECT_EQ(lines, (std::vector<std::string>{"【 视 频 】：下载失败！请复制地址人工下载！",
                                              "【 封 面 】：下载成功！",
                                              "【 音 乐 】：下载失败！请复制地址人工下载！"}));
-  ASSERT_EQ(Files(folder).size(), 1u);
-  EXPECT_TRUE(Files(folder)[0].ends_with(".jpg"));
+  ASSERT_EQ(test::EntryNames(folder).size(), 1u);
+  EXPECT_TRUE(test::EntryNames(folder)[0].ends_with(".jpg"));
 }
 
 }  // namespace

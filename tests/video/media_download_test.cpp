@@ -6,6 +6,8 @@
 #include <regex>
 
 #include "app/paths.h"
+#include "support/folder_listing.h"
+#include "support/sample_media.h"
 #include "support/temp_dir.h"
 #include "support/test_server.h"
 
@@ -21,29 +23,11 @@ constexpr char kMusicFailed[] = "【 音 乐 】：下载失败！请复制地�
 class MediaDownloadTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_media.server().Get("/v.mp4", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("video-bytes", "video/mp4");
-    });
-    m_media.server().Get("/c.jpg", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("cover-bytes", "image/jpeg");
-    });
-    m_media.server().Get("/m.mp3", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("music-bytes", "audio/mpeg");
-    });
+    test::ServeSampleMedia(m_media.server());
     m_media.start();
     SetRunDirectoryForTesting(m_run.path().string());
   }
   void TearDown() override { SetRunDirectoryForTesting(""); }
-
-  std::vector<std::string> Files() const {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(DownloadRoot(), error)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
 
   test::TestServer m_media;
   test::TempDir m_run;
@@ -84,7 +68,7 @@ TEST_F(MediaDownloadTest, SavesWhatTheSelectionAsksForIntoTheDownloadRoot) {
                       "",
                       kPortrait};
     EXPECT_EQ(DownloadShownMedia(shown, c.selection).Lines(), c.lines);
-    std::vector<std::string> files = Files();
+    std::vector<std::string> files = test::EntryNames(DownloadRoot());
     ASSERT_EQ(files.size(), c.extensions.size());
     for (size_t i = 0; i < files.size(); ++i) {
       // One base for all files of a run, made only of the title's kept characters.
@@ -100,7 +84,7 @@ TEST_F(MediaDownloadTest, FailuresComeFirstAndLeaveNoFile) {
   VideoRecord shown{"标题", m_media.url("/c.jpg"), m_media.url("/missing.mp4"), "", "", kPortrait};
   MediaDownloadReport report = DownloadShownMedia(shown, {true, true, false, 0});
   EXPECT_EQ(report.Lines(), std::string(kVideoFailed) + kCoverOk);
-  std::vector<std::string> files = Files();
+  std::vector<std::string> files = test::EntryNames(DownloadRoot());
   ASSERT_EQ(files.size(), 1u);
   EXPECT_TRUE(files[0].ends_with(".jpg"));
 }

@@ -1,10 +1,9 @@
 #include "collection/gui/collection_downloads.h"
 
-#include <filesystem>
 #include <optional>
 
+#include "app/download_folder.h"
 #include "app/download_names.h"
-#include "app/paths.h"
 #include "collection/gui/collection_controls.h"
 #include "collection/gui/collection_window.h"
 #include "collection/gui/episode_list_rows.h"
@@ -47,9 +46,7 @@ void CollectionDownloads::run(EpisodeDownloadType type) {
   ui::Form& form = m_window.form();
   form.setVisible(kLoadingPicture, true);
   const std::string folder = DownloadFolderFor(form.text(kCollectionTitleLabel));
-  std::error_code error;
-  std::filesystem::create_directory(DownloadRoot(), error);
-  std::filesystem::create_directory(folder, error);
+  EnsureDownloadFolder(folder);
 
   int successes = 0;
   int failures = 0;

@@ -1,7 +1,6 @@
 #include "collection/gui/collection_transfer.h"
 
-#include <filesystem>
-
+#include "app/download_folder.h"
 #include "app/download_names.h"
 #include "app/file_checks.h"
 #include "app/paths.h"
@@ -35,9 +34,7 @@ CollectionTransfer::CollectionTransfer(CollectionWindow& window, CoverLoader& co
 void CollectionTransfer::exportMarked() {
   ui::Form& form = m_window.form();
   const std::string folder = DownloadFolderFor(form.text(kCollectionTitleLabel));
-  std::error_code error;
-  std::filesystem::create_directory(DownloadRoot(), error);
-  std::filesystem::create_directory(folder, error);
+  EnsureDownloadFolder(folder);
   const std::string path = folder + CollectionDataFile::kFileName;
   if (FileExists(path) && ui::ShowMessage(kOverwriteQuestion, ui::kMessageYesNo, kNoticeTitle,
                                           form.window()) != ui::kAnswerYes)

@@ -1,9 +1,9 @@
 #include "video/gui/video_state_loader.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/download_folder.h"
 #include "app/paths.h"
 #include "app/settings_file.h"
 #include "ui/form.h"
@@ -20,8 +20,7 @@ using namespace video_controls;
 
 void LoadVideoWindowState(VideoWindow& window) {
   ui::Form& form = window.form();
-  std::error_code ignored;
-  std::filesystem::create_directory(std::filesystem::path(DownloadRoot()), ignored);
+  EnsureDownloadFolder(DownloadRoot());
   SettingsFile::EnsureDefaultContent();
 
   std::string playCount = SettingsFile::Read(kVideoSection, "重复播放");

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/paths.h"
 #include "app/settings_file.h"
 #include "collection/gui/collection_controls.h"
 #include "collection/gui/collection_window.h"
 #include "collection/gui/episode_list_rows.h"
+#include "support/folder_listing.h"
 #include "support/gui/gui_actions.h"
 #include "support/test_ca.h"
 #include "ui/clipboard.h"
@@ -106,12 +106,7 @@ std::string CollectionWindowTest::collectionFolder() const {
 }
 
 std::vector<std::string> CollectionWindowTest::files(const std::string& folder) const {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
+  return EntryNames(folder);
 }
 
 std::vector<std::string> CollectionWindowTest::boxTexts() const {

@@ -1,13 +1,12 @@
 #include "video/gui/video_window_fixture.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/paths.h"
 #include "app/settings_file.h"
+#include "support/folder_listing.h"
 #include "support/gui/gui_actions.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
@@ -74,13 +73,7 @@ VideoRecord VideoWindowTest::shownRecord() {
 std::string VideoWindowTest::downloadFolder() const { return DownloadRoot(); }
 
 std::vector<std::string> VideoWindowTest::downloadedFiles() const {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(DownloadRoot(), error)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+  return EntryNames(DownloadRoot());
 }
 
 std::string VideoWindowTest::fileBytes(const std::string& name) const {

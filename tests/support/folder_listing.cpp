@@ -1,0 +1,18 @@
+#include "support/folder_listing.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace shiliu::test {
+
+std::vector<std::string> EntryNames(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace shiliu::test

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace shiliu::test {
+
+// Names of the entries directly in `folder` (UTF-8), sorted; empty when the folder is
+// missing.
+std::vector<std::string> EntryNames(const std::string& folder);
+
+}  // namespace shiliu::test
