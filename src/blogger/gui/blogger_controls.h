@@ -1,8 +1,13 @@
 #pragma once
 
-// Names of the blogger window's controls used by its behaviour, as the form spells them.
+// Names of the blogger window's controls used by its behaviour, as the form spells them;
+// the names all three media windows share come from shared_control_names.h.
+
+#include "ui/shared_control_names.h"
 
 namespace shiliu::blogger_controls {
+
+using namespace shared_controls;
 
 inline constexpr char kAddressEdit[] = "编辑框_地址";
 inline constexpr char kPasteButton[] = "超级按钮_粘贴";
@@ -23,23 +28,12 @@ inline constexpr char kSignatureLabel[] = "标签_简介";
 inline constexpr char kIpLocationLabel[] = "标签_IP属地";
 inline constexpr char kAvatarPicture[] = "图片框_头像";
 
-// The works list and the shown work.
+// The works list and the playing of the shown work.
 inline constexpr char kWorksList[] = "超级列表框_作品";
-inline constexpr char kTitleLabel[] = "透明标签_标题";
-inline constexpr char kCoverLabel[] = "透明标签_封面";
-inline constexpr char kVideoLabel[] = "透明标签_视频";
-inline constexpr char kMusicLabel[] = "透明标签_音频";
-inline constexpr char kPortraitPicture[] = "图片框_封面";
-inline constexpr char kLandscapePicture[] = "图片框_横封面";
 inline constexpr char kPlayTimer[] = "时钟1";
 inline constexpr char kCloseCoversButton[] = "超级按钮_关闭";
 
-// Copy buttons of the title, cover, video and music rows, and the download buttons of the
-// video, cover and music rows.
-inline constexpr char kCopyTitleButton[] = "超级按钮2";
-inline constexpr char kCopyCoverButton[] = "超级按钮3";
-inline constexpr char kCopyVideoButton[] = "超级按钮4";
-inline constexpr char kCopyMusicButton[] = "超级按钮1";
+// Download buttons of the video, cover and music rows.
 inline constexpr char kDownloadVideoButton[] = "超级按钮7";
 inline constexpr char kDownloadCoverButton[] = "超级按钮6";
 inline constexpr char kDownloadMusicButton[] = "超级按钮8";
@@ -51,8 +45,5 @@ inline constexpr char kMusicBox[] = "选择框_音频";
 inline constexpr char kCheckAllButton[] = "超级按钮_全选";
 inline constexpr char kInvertButton[] = "超级按钮_反选";
 inline constexpr char kDownloadCheckedButton[] = "超级按钮_全部";
-
-// Title of the window's reminder boxes.
-inline constexpr char kNoticeTitle[] = "温暖提醒";
 
 }  // namespace shiliu::blogger_controls
