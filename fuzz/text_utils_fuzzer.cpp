@@ -32,15 +32,6 @@ std::string_view TakePart(std::string_view& input) {
   return part;
 }
 
-bool IsValidUtf8(std::string_view text) {
-  for (size_t pos = 0; pos < text.size();) {
-    const Utf8Char c = DecodeUtf8(text, pos);
-    if (!c.valid) return false;
-    pos += c.length;
-  }
-  return true;
-}
-
 // `piece` must be text[start, start + piece.size()) with both ends on character boundaries.
 void CheckAlignedPiece(std::string_view text, size_t start, const std::string& piece) {
   Check(start + piece.size() <= text.size());

@@ -100,16 +100,6 @@ void AppendTextForm(const Json& value, std::string& out) {
   }
 }
 
-// Whether `text` is well-formed UTF-8 throughout.
-bool IsValidUtf8(std::string_view text) {
-  for (size_t pos = 0; pos < text.size();) {
-    const Utf8Char c = DecodeUtf8(text, pos);
-    if (!c.valid) return false;
-    pos += c.length;
-  }
-  return true;
-}
-
 }  // namespace
 
 JsonDocument::JsonDocument() : m_root(std::make_unique<Json>(Json::object())) {}

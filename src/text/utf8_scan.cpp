@@ -68,6 +68,15 @@ std::string EncodeUtf8(char32_t codePoint) {
   return out;
 }
 
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, pos);
+    if (!c.valid) return false;
+    pos += c.length;
+  }
+  return true;
+}
+
 bool IsCharBoundary(std::string_view text, std::size_t pos) {
   if (pos == 0 || pos >= text.size()) return true;
   if (!IsContinuation(static_cast<unsigned char>(text[pos]))) return true;

@@ -22,6 +22,9 @@ Utf8Char DecodeUtf8(std::string_view text, std::size_t pos);
 // The UTF-8 form of one code point (no surrogates, at most U+10FFFF).
 std::string EncodeUtf8(char32_t codePoint);
 
+// True when `text` is well-formed UTF-8 throughout (empty text is).
+bool IsValidUtf8(std::string_view text);
+
 // True when `pos` lies between two characters (0 and text.size() always do).
 bool IsCharBoundary(std::string_view text, std::size_t pos);
 
