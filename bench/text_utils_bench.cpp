@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/percent_encode.h"
 #include "text/gbk_codec.h"
 #include "text/regex_object.h"
 #include "text/text_utils.h"
@@ -13,22 +14,6 @@
 namespace {
 
 using namespace shiliu;
-
-std::string PercentEncode(const std::string& text) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-        c == '_' || c == '.') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
 
 // The encoded data of a video page: works with Chinese descriptions and long addresses.
 const std::string& EncodedPage() {
@@ -40,7 +25,7 @@ const std::string& EncodedPage() {
               "期 周末去哪儿 #旅行vlog #城市漫步 @抖音小助手\",\"playAddr\":[{\"src\":"
               "\"https://v26-web.douyinvod.example/video/tos/cn/?a=6383&ch=26&br=1180\"}]},";
     }
-    return PercentEncode(data + "{}]}");
+    return test::PercentEncode(data + "{}]}");
   }();
   return page;
 }

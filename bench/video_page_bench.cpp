@@ -6,30 +6,13 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <cctype>
 #include <string>
 
+#include "support/percent_encode.h"
 #include "video/douyin_extraction.h"
 #include "video/image_size.h"
 
 namespace {
-
-std::string PercentEncoded(const std::string& text) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size() * 2);
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '!' || c == '~' || c == '*' ||
-        c == '\'' || c == '(' || c == ')') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
 
 // A page whose JSON holds the video's detail and enough related works, with Chinese
 // descriptions, to reach about 2 MB once percent-encoded.
@@ -51,7 +34,7 @@ std::string TwoMegabytePage() {
       related + "]}}";
   return "<!DOCTYPE html><html><head><title>抖音</title></head><body><div id=\"root\"></div>"
          "<script id=\"RENDER_DATA\" type=\"application/json\">" +
-         PercentEncoded(json) + "</script></body></html>";
+         shiliu::test::PercentEncode(json) + "</script></body></html>";
 }
 
 std::string PortraitCover() {

@@ -4,9 +4,9 @@
 #include <QColor>
 #include <QImage>
 #include <algorithm>
-#include <cctype>
 #include <nlohmann/json.hpp>
-#include <string_view>
+
+#include "support/percent_encode.h"
 
 namespace shiliu::test {
 namespace {
@@ -37,23 +37,6 @@ std::string ScriptStringContent(const std::string& text) {
       continue;
     }
     out += c;
-  }
-  return out;
-}
-
-// Percent-encodes everything but ASCII letters, digits and -_.!~*'().
-std::string PercentEncode(const std::string& text) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) ||
-        std::string_view("-_.!~*'()").find(static_cast<char>(c)) != std::string_view::npos) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
   }
   return out;
 }
