@@ -409,10 +409,10 @@ void Form::click(const std::string& name) {
 }
 
 std::string Form::chooseFile(const std::string& dialog) {
-  const ControlSpec* spec = controlSpec(dialog);
-  if (spec == nullptr) return {};
-  FileDialogRequest request{spec->property("title"), spec->property("filename"),
-                            spec->property("filter"), nullptr};
+  const ControlSpec* entry = controlSpec(dialog);
+  if (entry == nullptr) return {};
+  FileDialogRequest request{entry->property("title"), entry->property("filename"),
+                            entry->property("filter"), nullptr};
   // The owner is looked up on the UI thread inside the dialog call.
   request.owner = IsUiThread() ? m_window.data() : nullptr;
   return ChooseFileToOpen(request);

@@ -46,7 +46,7 @@ class Form {
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
-  const FormSpec& spec() const { return m_spec; }
+  const FormSpec& table() const { return m_spec; }
   // The window itself, e.g. as the owner of a message box.
   FramedWindow* window() const;
   bool has(const std::string& name) const;
@@ -57,7 +57,7 @@ class Form {
 
   // --- Control properties (any thread) ---------------------------------------------
   // Text of a label, edit box or check/radio box, caption of a button; the window's own
-  // name (spec().key) reads and writes its title.
+  // name (table().key) reads and writes its title.
   void setText(const std::string& name, const std::string& text);
   std::string text(const std::string& name) const;
   void setVisible(const std::string& name, bool visible);

@@ -23,23 +23,23 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 // Controls up to this height get the smaller caption font.
 constexpr int kCompactHeight = 21;
 
-QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent, bool transparent) {
+QWidget* MakeLabel(const ControlSpec& entry, QWidget* parent, bool transparent) {
   auto* label = new QLabel(parent);
   label->setProperty("kind", transparent ? "transparent-label" : "label");
   label->setTextFormat(Qt::PlainText);
   // Tall labels hold several lines and start at the top; short ones are one line,
   // centred in their height.
-  const bool multiLine = spec.height >= 40;
+  const bool multiLine = entry.height >= 40;
   label->setWordWrap(multiLine);
-  label->setAlignment(Qt::AlignLeft | (spec.height > 45 ? Qt::AlignTop : Qt::AlignVCenter));
-  const std::string tone = spec.property("tone");
+  label->setAlignment(Qt::AlignLeft | (entry.height > 45 ? Qt::AlignTop : Qt::AlignVCenter));
+  const std::string tone = entry.property("tone");
   if (!tone.empty()) label->setProperty("tone", Q(tone));
-  label->setProperty("rawText", Q(spec.text));
-  label->setText(DisplayText(spec.text));
+  label->setProperty("rawText", Q(entry.text));
+  label->setText(DisplayText(entry.text));
   return label;
 }
 
-QWidget* MakeList(const ControlSpec& spec, QWidget* parent) {
+QWidget* MakeList(const ControlSpec& entry, QWidget* parent) {
   auto* list = new QTreeWidget(parent);
   list->setProperty("kind", "list");
   list->setRootIsDecorated(false);
@@ -53,8 +53,8 @@ QWidget* MakeList(const ControlSpec& spec, QWidget* parent) {
   list->header()->setSectionsMovable(false);
   list->header()->setMinimumSectionSize(0);
   // A list whose rows carry no check mark (checks=no) shows column 0's text instead.
-  list->setProperty(kRowChecksProperty, spec.property("checks", "yes") != "no");
-  const auto columns = spec.columns();
+  list->setProperty(kRowChecksProperty, entry.property("checks", "yes") != "no");
+  const auto columns = entry.columns();
   QStringList headers;
   for (const auto& column : columns) headers << Q(column.header);
   list->setColumnCount(static_cast<int>(columns.size()));
@@ -83,17 +83,17 @@ QByteArray PictureBytes(const std::string& path) {
   return QByteArray::fromStdString(ResourceBytes(Q(path)));
 }
 
-QObject* MakeControl(const ControlSpec& spec, QWidget* parent) {
-  const bool inContainer = !spec.parent.empty();
+QObject* MakeControl(const ControlSpec& entry, QWidget* parent) {
+  const bool inContainer = !entry.parent.empty();
   const bool inShapeBox =
       inContainer && parent->property("kind").toString() == QLatin1String("shape-box");
-  const QString text = Q(spec.text);
-  const std::string& kind = spec.kind;
+  const QString text = Q(entry.text);
+  const std::string& kind = entry.kind;
   QWidget* widget = nullptr;
   if (kind == "超级按钮") {
     auto* button = new QPushButton(text, parent);
     button->setProperty("kind", "button");
-    button->setProperty("compact", spec.height <= kCompactHeight);
+    button->setProperty("compact", entry.height <= kCompactHeight);
     // The small copy and download buttons at the end of a field are quieter.
     button->setProperty("subtle", inShapeBox);
     button->setCursor(Qt::PointingHandCursor);
@@ -102,14 +102,14 @@ QObject* MakeControl(const ControlSpec& spec, QWidget* parent) {
   } else if (kind == "图形按钮") {
     auto* button = new PictureButton(parent);
     button->setProperty("kind", "picture-button");
-    button->setGlyph(Q(spec.property("glyph")));
+    button->setGlyph(Q(entry.property("glyph")));
     widget = button;
   } else if (kind == "标签" || kind == "透明标签") {
-    widget = MakeLabel(spec, parent, kind == "透明标签");
+    widget = MakeLabel(entry, parent, kind == "透明标签");
   } else if (kind == "图片框") {
     auto* box = new PictureBox(parent);
     box->setProperty("kind", "picture-box");
-    box->setProperty("framed", spec.property("framed") == "1");
+    box->setProperty("framed", entry.property("framed") == "1");
     box->setAttribute(Qt::WA_StyledBackground, true);
     widget = box;
   } else if (kind == "外形框") {
@@ -126,39 +126,39 @@ QObject* MakeControl(const ControlSpec& spec, QWidget* parent) {
     widget = box;
   } else if (kind == "编辑框") {
     auto* edit = new QLineEdit(text, parent);
-    edit->setProperty("compact", spec.width < 30);
-    if (spec.width < 30) edit->setAlignment(Qt::AlignCenter);
+    edit->setProperty("compact", entry.width < 30);
+    if (entry.width < 30) edit->setAlignment(Qt::AlignCenter);
     widget = edit;
   } else if (kind == "超级列表框") {
-    widget = MakeList(spec, parent);
+    widget = MakeList(entry, parent);
   } else if (kind == "时钟") {
     auto* timer = new QTimer(parent);
-    timer->setObjectName(Q(spec.name));
-    const int period = Q(spec.property("period", "0")).toInt();
+    timer->setObjectName(Q(entry.name));
+    const int period = Q(entry.property("period", "0")).toInt();
     if (period > 0) timer->start(period);
     return timer;
   } else {
     // File dialogs and network clients have no place on screen; a named placeholder
     // keeps them addressable, their settings stay in the form.
     auto* placeholder = new QObject(parent);
-    placeholder->setObjectName(Q(spec.name));
+    placeholder->setObjectName(Q(entry.name));
     return placeholder;
   }
-  widget->setObjectName(Q(spec.name));
+  widget->setObjectName(Q(entry.name));
   // A control inside a shape or picture box is kept within it, so none is cut off by the
   // box's edge (the works list is drawn 22 px wider than its box).
-  QRect place(spec.left, spec.top, spec.width, spec.height);
+  QRect place(entry.left, entry.top, entry.width, entry.height);
   if (inContainer) place = place.intersected(parent->rect());
   widget->setGeometry(place);
   if (auto* list = qobject_cast<QTreeWidget*>(widget)) FitHorizontalScrollBar(list);
-  if (spec.property("enabled") == "0") widget->setEnabled(false);
-  if (spec.property("visible") == "0") widget->setVisible(false);
-  const std::string picture = spec.property("picture");
+  if (entry.property("enabled") == "0") widget->setEnabled(false);
+  if (entry.property("visible") == "0") widget->setVisible(false);
+  const std::string picture = entry.property("picture");
   if (!picture.empty()) {
     if (auto* box = qobject_cast<PictureBox*>(widget)) box->setPicture(PictureBytes(picture));
     if (auto* button = qobject_cast<PictureButton*>(widget)) {
       button->setPicture(PictureBytes(picture));
-      button->setHoverPicture(PictureBytes(spec.property("hover")));
+      button->setHoverPicture(PictureBytes(entry.property("hover")));
     }
   }
   return widget;
@@ -175,11 +175,11 @@ QString DisplayText(const std::string& text) {
 std::map<std::string, QPointer<QObject>> BuildControls(const FormSpec& form, QWidget* window) {
   std::map<std::string, QPointer<QObject>> objects;
   std::vector<QWidget*> stacking;
-  for (const auto& spec : form.controls) {
+  for (const auto& entry : form.controls) {
     QWidget* parent =
-        spec.parent.empty() ? window : qobject_cast<QWidget*>(objects.at(spec.parent).data());
-    QObject* object = MakeControl(spec, parent);
-    objects[spec.name] = object;
+        entry.parent.empty() ? window : qobject_cast<QWidget*>(objects.at(entry.parent).data());
+    QObject* object = MakeControl(entry, parent);
+    objects[entry.name] = object;
     if (auto* widget = qobject_cast<QWidget*>(object)) stacking.push_back(widget);
   }
   // Qt stacks later siblings on top; raising from the last to the first puts the form's

@@ -61,7 +61,7 @@ void CollectionTransfer::exportMarked() {
 void CollectionTransfer::importFile() {
   ui::Form& form = m_window.form();
   ui::FileDialogRequest request;
-  for (const ui::ControlSpec& control : form.spec().controls) {
+  for (const ui::ControlSpec& control : form.table().controls) {
     if (control.name != kImportDialog) continue;
     request.title = control.property("title");
     request.filter = control.property("filter");

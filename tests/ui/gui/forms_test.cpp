@@ -284,7 +284,7 @@ TEST(Forms, EveryControlHasItsKindParentPlaceAndText) {
       EXPECT_EQ(form->text(c.name), c.text);
     }
     std::set<std::string> builtNames;
-    for (const auto& control : form->spec().controls) builtNames.insert(control.name);
+    for (const auto& control : form->table().controls) builtNames.insert(control.name);
     EXPECT_EQ(builtNames, expectedNames) << "controls beyond or missing from the design";
   }
 }
@@ -358,7 +358,7 @@ TEST(Forms, StartStatesOfTimersAndControls) {
   EXPECT_FALSE(blogger->isVisible("图片框_封面"));
   EXPECT_FALSE(blogger->isVisible("图片框_横封面"));
   EXPECT_TRUE(blogger->isVisible("外形框_浏览"));
-  const auto dialog = collection->spec().controls[3];
+  const auto dialog = collection->table().controls[3];
   EXPECT_EQ(dialog.name, "通用对话框1");
   EXPECT_EQ(dialog.property("title"), "导入合集 数据.ini");
   EXPECT_EQ(dialog.property("filename"), "数据.ini");
