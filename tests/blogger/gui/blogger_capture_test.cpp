@@ -117,9 +117,11 @@ TEST_F(BloggerWindowTest, VisitCapturesTheProfileAndTheWantedPagesWhileThePageSc
                   .startsWith(QString::fromUtf8(BloggerSite::kNickname)));
   EXPECT_EQ(runJs("document.getElementById('fetched').textContent").toString(), "20");
 
-  // Further pages the page loads are not kept.
-  runJs("window.scrollTo(0, document.body.scrollHeight)");
+  // Further pages the page loads are not kept. The page's own loader is called directly:
+  // the scrolling may already have left the page at its bottom, where scrolling there
+  // again fires no scroll event.
   const int served = m_site.worksPagesServed();
+  runJs("more()");
   ASSERT_TRUE(WaitUntil([&] { return m_site.worksPagesServed() > served; }));
   ProcessPendingEvents();
   EXPECT_EQ(session().visit().pagesCaptured(), 5);
