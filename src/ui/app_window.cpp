@@ -3,9 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/quote_picker.h"
 #include "ui/framed_window.h"
-#include "ui/resource_bytes.h"
 
 namespace shiliu::ui {
 
@@ -55,7 +53,7 @@ void AppWindow::hideStoppedPlayers() {
 }
 
 void AppWindow::showNewQuote() {
-  const std::string quote = PickQuote(QuoteText());
+  const std::string quote = m_navigator.nextQuote();
   if (!quote.empty()) m_form->setText("透明标签_鸡汤", quote);
 }
 

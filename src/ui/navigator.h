@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class QWidget;
 
 namespace shiliu::ui {
@@ -25,6 +27,9 @@ class Navigator {
   // Ends the program with exitCode: the windows leave the screen at once and the event
   // loop returns; the process ends after that (see main.cpp for the workers).
   virtual void endProcess(int exitCode) = 0;
+
+  // A new line for the windows' quote label "透明标签_鸡汤"; empty when there is none.
+  virtual std::string nextQuote() const = 0;
 };
 
 }  // namespace shiliu::ui

@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "app/paths.h"
-#include "app/startup.h"
+#include "shell/startup.h"
 #include "blogger/gui/blogger_behaviour.h"
 #include "blogger/gui/blogger_controls.h"
 #include "browser/browser_host.h"

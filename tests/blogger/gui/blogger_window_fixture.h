@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/app_shell.h"
+#include "shell/app_shell.h"
 #include "blogger/gui/blogger_session.h"
 #include "blogger/gui/blogger_window.h"
 #include "blogger_site.h"

@@ -29,6 +29,7 @@ class CollectionNavigator : public ui::Navigator {
   void open(ui::WindowKind which, QWidget* owner) override;
   ui::Form* loadedForm(ui::WindowKind which) const override;
   void endProcess(int) override {}
+  std::string nextQuote() const override { return {}; }
 
   std::unique_ptr<CollectionWindow> collection;
 };

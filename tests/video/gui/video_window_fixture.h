@@ -27,6 +27,7 @@ class RecordingNavigator : public ui::Navigator {
   void open(ui::WindowKind which, QWidget*) override { opened.push_back(which); }
   ui::Form* loadedForm(ui::WindowKind) const override { return nullptr; }
   void endProcess(int) override {}
+  std::string nextQuote() const override { return {}; }
 
   std::vector<ui::WindowKind> opened;
 };

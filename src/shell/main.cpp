@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/gui/app_shell.h"
-#include "app/startup.h"
 #include "browser/web_engine_sandbox.h"
+#include "shell/app_shell.h"
+#include "shell/startup.h"
 #include "ui/theme.h"
 #include "ui/worker.h"
 

@@ -1,10 +1,12 @@
-#include "app/gui/app_shell.h"
+#include "shell/app_shell.h"
 
 #include <QCoreApplication>
 #include <chrono>
 
+#include "app/quote_picker.h"
 #include "blogger/gui/blogger_window.h"
 #include "collection/gui/collection_window.h"
+#include "ui/resource_bytes.h"
 #include "ui/worker.h"
 #include "video/gui/video_window.h"
 
@@ -79,5 +81,7 @@ void AppShell::endProcess(int exitCode) {
     if (ui::Form* form = loadedForm(which)) form->hide();
   m_quit(exitCode);
 }
+
+std::string AppShell::nextQuote() const { return PickQuote(ui::QuoteText()); }
 
 }  // namespace shiliu

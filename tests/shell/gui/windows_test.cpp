@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "app/gui/app_shell.h"
+#include "shell/app_shell.h"
 #include "blogger/gui/blogger_window.h"
 #include "collection/gui/collection_window.h"
 #include "support/gui/gui_actions.h"

@@ -33,6 +33,7 @@ class AppShell : public ui::Navigator {
   void open(ui::WindowKind which, QWidget* owner = nullptr) override;
   ui::Form* loadedForm(ui::WindowKind which) const override;
   void endProcess(int exitCode) override;
+  std::string nextQuote() const override;
 
   BloggerWindow* bloggerWindow() const { return m_blogger.get(); }
   VideoWindow* videoWindow() const { return m_video.get(); }
