@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
+#include <charconv>
 
 #include "app/ini_file.h"
 #include "text/gbk_codec.h"
@@ -74,6 +76,15 @@ bool SettingsFile::WriteFlag(const std::string& key, bool on) {
 std::string SettingsFile::DefaultRoute() { return Read(kVideoSection, "默认接口", "4"); }
 
 std::string SettingsFile::PageCount() { return Read(kVideoSection, "翻页", "2"); }
+
+int SettingsFile::ParallelDownloads() {
+  constexpr int kDefault = 3;
+  const std::string text = Read(kVideoSection, "同时下载");
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return kDefault;
+  return std::clamp(value, 1, 16);
+}
 
 std::string SettingsFile::DouyinCookie() { return Read(kVideoSection, "抖音CK"); }
 

@@ -48,6 +48,9 @@ class SettingsFile {
   // "翻页": pages of works the blogger window loads, "2" when absent.
   static std::string PageCount();
 
+  // "同时下载": how many downloads run at once, 1 to 16; 3 when absent or not a number.
+  static int ParallelDownloads();
+
   // "抖音CK": the cookie the Douyin requests send.
   static std::string DouyinCookie();
   static bool SetDouyinCookie(const std::string& cookie);

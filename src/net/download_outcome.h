@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace shiliu {
@@ -16,6 +17,13 @@ struct DownloadOutcome {
   int status = 0;
   // Why the download is not complete, for the user; empty when it is.
   std::string error;
+  // The caller cancelled it (progress callback or CancelSignal).
+  bool cancelled = false;
+  // The transfer broke off in a way that may pass: the connection dropped or timed out,
+  // or the server stopped sending before the end. Another attempt may resume it.
+  bool interrupted = false;
+  // The wait the server asked for with Retry-After, in seconds.
+  std::optional<std::int64_t> retryAfterSeconds;
 };
 
 }  // namespace shiliu

@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "net/cancel_signal.h"
 #include "net/curl_support.h"
+#include "net/download_request_lines.h"
 #include "net/download_target.h"
 #include "net/response_head.h"
 #include "net/stall_watch.h"
@@ -20,24 +22,23 @@ constexpr long kConnectTimeoutSeconds = 30;
 constexpr std::chrono::seconds kStallTime(60);
 constexpr long kMaxRedirects = 10;
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
-constexpr std::string_view kUserAgent =
-    "Mozilla/5.0 (Windows NT 10.0; WOW64) AppleWebKit/537.36 (KHTML, like Gecko) "
-    "Chrome/86.0.4240.198 Safari/537.36";
 
 // What to do with the body of the final answer.
 enum class Plan { Undecided, Write, AlreadyComplete, Refuse };
 
 // State of one request for the bytes after the file's current end.
 struct Round {
-  Round(DownloadTarget& file, const DownloadProgress& report, Clock::time_point& reported)
+  Round(DownloadTarget& file, const DownloadOptions& options, Clock::time_point& reported)
       : target(file),
-        progress(report),
+        progress(options.progress),
+        cancel(options.cancel),
         lastReport(reported),
         offset(file.size()),
         stallWatch(kStallTime) {}
 
   DownloadTarget& target;
   const DownloadProgress& progress;
+  CancelSignal* cancel;
   Clock::time_point& lastReport;
   std::int64_t offset;
   StallWatch stallWatch;
@@ -47,16 +48,6 @@ struct Round {
   bool cancelled = false;
   bool stalled = false;
 };
-
-std::vector<std::string> RequestLines(std::int64_t offset) {
-  return {
-      "Accept: */*",
-      "Accept-Encoding: gzip, deflate",
-      "Accept-Language: zh-CN",
-      "User-Agent: " + std::string(kUserAgent),
-      "Range: bytes=" + std::to_string(offset) + "-",
-  };
-}
 
 // A 1xx answer or a redirect that libcurl follows; the real answer comes after it.
 bool IsInterim(const ResponseHead& head) {
@@ -139,6 +130,10 @@ std::int64_t ExpectedTotal(const Round& round) {
 
 int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
   auto& round = *static_cast<Round*>(user);
+  if (round.cancel != nullptr && round.cancel->cancelled()) {
+    round.cancelled = true;
+    return 1;
+  }
   if (round.stallWatch.stalled(received, sent)) {
     round.stalled = true;
     return 1;
@@ -171,12 +166,37 @@ void SetUpRequest(CURL* curl, const std::string& url, Round& round, curl_slist* 
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &round);
+  AttachCancelSignal(curl, round.cancel);
+}
+
+// Failures of the connection itself that another attempt may get past.
+bool IsInterruption(CURLcode result) {
+  switch (result) {
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+    case CURLE_HTTP2_STREAM:
+    case CURLE_SSL_CONNECT_ERROR:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
 
 DownloadOutcome FileDownloader::DownloadFile(const std::string& url, const std::string& path,
                                              const DownloadProgress& progress) {
+  DownloadOptions options;
+  options.progress = progress;
+  return DownloadFile(url, path, options);
+}
+
+DownloadOutcome FileDownloader::DownloadFile(const std::string& url, const std::string& path,
+                                             const DownloadOptions& options) {
+  const DownloadProgress& progress = options.progress;
   DownloadOutcome outcome;
   const CurlEasy curl = NewCurlEasy();
   if (!curl) {
@@ -192,21 +212,26 @@ DownloadOutcome FileDownloader::DownloadFile(const std::string& url, const std::
   Clock::time_point lastReport{};
   char errorBuffer[CURL_ERROR_SIZE];
   while (true) {
-    Round round(target, progress, lastReport);
-    const CurlList headers = MakeHeaderList(RequestLines(round.offset));
+    Round round(target, options, lastReport);
+    const CurlList headers =
+        MakeHeaderList(DownloadRequestLines(options.headerLines, round.offset));
     errorBuffer[0] = '\0';
     SetUpRequest(curl.get(), url, round, headers.get(), errorBuffer);
     const std::int64_t before = target.written();
     const CURLcode result = curl_easy_perform(curl.get());
     outcome.status = round.head.status;
+    outcome.retryAfterSeconds = round.head.retryAfterSeconds;
 
-    if (round.cancelled) {
+    if (round.cancelled || (options.cancel != nullptr && options.cancel->cancelled())) {
+      outcome.cancelled = true;
       outcome.error = "已取消";
     } else if (round.stalled) {
+      outcome.interrupted = true;
       outcome.error = "下载超时：服务器长时间没有发送数据";
     } else if (!round.refusal.empty()) {
       outcome.error = round.refusal;
     } else if (result != CURLE_OK) {
+      outcome.interrupted = IsInterruption(result);
       outcome.error = std::string("下载失败：") +
                       (errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(result));
     } else if (round.plan == Plan::AlreadyComplete) {
@@ -217,6 +242,7 @@ DownloadOutcome FileDownloader::DownloadFile(const std::string& url, const std::
                target.size() < *round.head.rangeTotal) {
       // The server sent only part of the rest; ask again while it keeps sending more.
       if (target.written() > before) continue;
+      outcome.interrupted = true;
       outcome.error = "服务器只返回了部分内容";
     } else {
       outcome.complete = true;

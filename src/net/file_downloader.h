@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "net/download_outcome.h"
 
@@ -12,6 +13,19 @@ namespace shiliu {
 // file holds so far and the resource's full size (-1 when unknown). Returning false
 // cancels the download; what arrived so far stays in the file.
 using DownloadProgress = std::function<bool(std::int64_t bytesSoFar, std::int64_t total)>;
+
+class CancelSignal;
+
+// How a download is made beyond its address and file.
+struct DownloadOptions {
+  DownloadProgress progress;
+  // Extra request header lines ("Referer: ...", "Cookie: ..."). A line replaces the
+  // default line of the same name; a Range line is ignored (the file decides the range).
+  // Their values never appear in any outcome text.
+  std::vector<std::string> headerLines;
+  // When given, cancelling it ends the transfer at once (see CancelSignal).
+  CancelSignal* cancel = nullptr;
+};
 
 // Stores web resources (videos, cover pictures, music) into files.
 class FileDownloader {
@@ -27,6 +41,8 @@ class FileDownloader {
   // Blocks until the transfer ends; calls on different threads share nothing.
   static DownloadOutcome DownloadFile(const std::string& url, const std::string& path,
                                       const DownloadProgress& progress = {});
+  static DownloadOutcome DownloadFile(const std::string& url, const std::string& path,
+                                      const DownloadOptions& options);
 };
 
 }  // namespace shiliu

@@ -10,6 +10,13 @@ namespace shiliu {
 namespace {
 
 // A whole, non-negative decimal number and nothing else.
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
 std::optional<std::int64_t> ParseCount(std::string_view text) {
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -54,13 +61,15 @@ void ReadResponseHeaderLine(std::string_view line, ResponseHead& head) {
   if (is("Location")) {
     head.hasLocation = !value.empty();
   } else if (is("Content-Encoding")) {
-    head.contentEncoding = value;
-    std::transform(value.begin(), value.end(), head.contentEncoding.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    head.contentEncoding = LowerCase(value);
   } else if (is("Content-Length")) {
     head.contentLength = ParseCount(value);
   } else if (is("Content-Range")) {
     ReadContentRange(value, head);
+  } else if (is("Content-Type")) {
+    head.contentType = LowerCase(TrimSpaces(std::string_view(value).substr(0, value.find(';'))));
+  } else if (is("Retry-After")) {
+    head.retryAfterSeconds = ParseCount(value);
   }
 }
 

@@ -19,6 +19,10 @@ struct ResponseHead {
   std::optional<std::int64_t> rangeFirst;
   std::optional<std::int64_t> rangeLast;
   std::optional<std::int64_t> rangeTotal;
+  // The media type of Content-Type, lower case, without parameters ("image/webp").
+  std::string contentType;
+  // Seconds from "Retry-After: <seconds>"; an HTTP date is not read.
+  std::optional<std::int64_t> retryAfterSeconds;
 
   // Whether the body arrives compressed ("identity" means it does not).
   bool compressed() const { return !contentEncoding.empty() && contentEncoding != "identity"; }

@@ -86,6 +86,18 @@ TEST_F(SettingsFileTest, DefaultContentIsTheGbkBlock) {
   EXPECT_EQ(SettingsFile::Read(kHistorySection, "现所在行"), "1");
 }
 
+TEST_F(SettingsFileTest, ParallelDownloadsIsANumberFromOneToSixteen) {
+  EXPECT_EQ(SettingsFile::ParallelDownloads(), 3);  // no file
+  ASSERT_TRUE(SettingsFile::EnsureDefaultContent());
+  EXPECT_EQ(SettingsFile::ParallelDownloads(), 3);  // not in the default file
+  const std::pair<const char*, int> cases[] = {
+      {"5", 5}, {"1", 1}, {"0", 1}, {"99", 16}, {"-2", 1}, {"", 3}, {"三", 3}, {"4x", 3}};
+  for (const auto& [text, expected] : cases) {
+    ASSERT_TRUE(SettingsFile::Write(kVideoSection, "同时下载", text));
+    EXPECT_EQ(SettingsFile::ParallelDownloads(), expected) << text;
+  }
+}
+
 TEST_F(SettingsFileTest, AFirstWriteMakesAFileWithOnlyThatKey) {
   ASSERT_TRUE(SettingsFile::Write(kVideoSection, "翻页", "3"));
   EXPECT_FALSE(SettingsFile::EnsureDefaultContent());

@@ -72,6 +72,41 @@ std::vector<std::string> RecordedRequest::headerNames() const {
   return names;
 }
 
+std::optional<RecordedRequest> ReadRecordedRequest(int fd,
+                                                   const std::function<bool(int)>& waitReadable) {
+  std::string data;
+  char chunk[4096];
+  auto headEnd = std::string::npos;
+  while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
+    if (!waitReadable(fd)) return std::nullopt;
+    const auto got = ::recv(fd, chunk, sizeof(chunk), 0);
+    if (got <= 0) return std::nullopt;
+    data.append(chunk, static_cast<size_t>(got));
+  }
+  RecordedRequest request;
+  size_t lineStart = 0;
+  while (lineStart < headEnd) {
+    const auto lineEnd = data.find("\r\n", lineStart);
+    std::string line = data.substr(lineStart, lineEnd - lineStart);
+    if (request.requestLine.empty()) {
+      request.requestLine = std::move(line);
+    } else {
+      request.headerLines.push_back(std::move(line));
+    }
+    lineStart = lineEnd + 2;
+  }
+  const auto length = request.header("Content-Length");
+  const size_t bodyLength = length ? std::strtoull(length->c_str(), nullptr, 10) : 0;
+  request.body = data.substr(headEnd + 4);
+  while (request.body.size() < bodyLength) {
+    if (!waitReadable(fd)) return std::nullopt;
+    const auto got = ::recv(fd, chunk, sizeof(chunk), 0);
+    if (got <= 0) return std::nullopt;
+    request.body.append(chunk, static_cast<size_t>(got));
+  }
+  return request;
+}
+
 RawHttpServer::RawHttpServer(Handler handler) : m_handler(std::move(handler)) {
   m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
@@ -141,37 +176,7 @@ void RawHttpServer::serve() {
 }
 
 std::optional<RecordedRequest> RawHttpServer::readRequest(int fd) {
-  std::string data;
-  char chunk[4096];
-  auto headEnd = std::string::npos;
-  while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
-    if (!waitReadable(fd)) return std::nullopt;
-    const auto got = ::recv(fd, chunk, sizeof(chunk), 0);
-    if (got <= 0) return std::nullopt;
-    data.append(chunk, static_cast<size_t>(got));
-  }
-  RecordedRequest request;
-  size_t lineStart = 0;
-  while (lineStart < headEnd) {
-    const auto lineEnd = data.find("\r\n", lineStart);
-    std::string line = data.substr(lineStart, lineEnd - lineStart);
-    if (request.requestLine.empty()) {
-      request.requestLine = std::move(line);
-    } else {
-      request.headerLines.push_back(std::move(line));
-    }
-    lineStart = lineEnd + 2;
-  }
-  const auto length = request.header("Content-Length");
-  const size_t bodyLength = length ? std::strtoull(length->c_str(), nullptr, 10) : 0;
-  request.body = data.substr(headEnd + 4);
-  while (request.body.size() < bodyLength) {
-    if (!waitReadable(fd)) return std::nullopt;
-    const auto got = ::recv(fd, chunk, sizeof(chunk), 0);
-    if (got <= 0) return std::nullopt;
-    request.body.append(chunk, static_cast<size_t>(got));
-  }
-  return request;
+  return ReadRecordedRequest(fd, [this](int socket) { return waitReadable(socket); });
 }
 
 void RawHttpServer::holdUntilStopped(int fd) {

@@ -25,6 +25,11 @@ struct RecordedRequest {
   std::vector<std::string> headerNames() const;
 };
 
+// Reads one request (head and Content-Length body) from a connected socket; waitReadable
+// blocks until the socket has data and returns false to give up.
+std::optional<RecordedRequest> ReadRecordedRequest(int fd,
+                                                   const std::function<bool(int)>& waitReadable);
+
 // What the server does with one connection after reading its request.
 struct RawResponse {
   std::string bytes;  // sent exactly as they stand

@@ -1,0 +1,139 @@
+#include "download/download_engine.h"
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "download/job_run.h"
+#include "download/url_host.h"
+#include "net/cancel_signal.h"
+
+namespace shiliu {
+
+struct DownloadEngine::Entry {
+  DownloadJobId id = 0;
+  DownloadJob job;
+  DownloadListener listener;
+  std::string server;
+  CancelSignal cancel;
+};
+
+DownloadEngine::DownloadEngine(RetryPolicy policy, ThreadStarter startThread)
+    : m_policy(std::move(policy)), m_startThread(std::move(startThread)) {
+  if (!m_startThread) {
+    m_startThread = [](std::function<void()> fn) { std::thread(std::move(fn)).detach(); };
+  }
+}
+
+DownloadEngine::~DownloadEngine() {
+  cancelAll();
+  std::unique_lock lock(m_mutex);
+  m_changed.wait(lock, [this] { return m_threads == 0; });
+}
+
+void DownloadEngine::setMaxRunning(int count) {
+  std::unique_lock lock(m_mutex);
+  m_maxRunning = std::clamp(count, 1, 16);
+  startEligible(lock);
+}
+
+int DownloadEngine::maxRunning() const {
+  std::lock_guard lock(m_mutex);
+  return m_maxRunning;
+}
+
+DownloadJobId DownloadEngine::add(DownloadJob job, DownloadListener listener) {
+  auto entry = std::make_shared<Entry>();
+  entry->server = HostOf(job.url);
+  entry->job = std::move(job);
+  entry->listener = std::move(listener);
+  std::unique_lock lock(m_mutex);
+  entry->id = m_nextId++;
+  m_waiting.push_back(entry);
+  const DownloadJobId id = entry->id;
+  startEligible(lock);
+  return id;
+}
+
+void DownloadEngine::startEligible(std::unique_lock<std::mutex>& lock) {
+  std::vector<std::shared_ptr<Entry>> starting;
+  for (auto it = m_waiting.begin();
+       it != m_waiting.end() && static_cast<int>(m_running.size()) < m_maxRunning;) {
+    int& onServer = m_perServer[(*it)->server];
+    if (onServer >= kPerServer) {
+      ++it;
+      continue;
+    }
+    ++onServer;
+    m_running.emplace((*it)->id, *it);
+    starting.push_back(*it);
+    it = m_waiting.erase(it);
+  }
+  m_threads += static_cast<int>(starting.size());
+  lock.unlock();
+  for (auto& entry : starting) m_startThread([this, entry] { run(entry); });
+  lock.lock();
+}
+
+void DownloadEngine::run(std::shared_ptr<Entry> entry) {
+  const DownloadResult result =
+      RunDownloadJob(entry->job, entry->cancel, m_policy, [&entry](const DownloadProgressEvent& e) {
+        if (entry->listener.progress) entry->listener.progress(entry->job, e);
+      });
+  if (entry->listener.finished) entry->listener.finished(entry->job, result);
+  std::unique_lock lock(m_mutex);
+  m_running.erase(entry->id);
+  if (--m_perServer[entry->server] == 0) m_perServer.erase(entry->server);
+  startEligible(lock);
+  --m_threads;
+  m_changed.notify_all();
+}
+
+void DownloadEngine::deliverCancelled(const std::shared_ptr<Entry>& entry) {
+  DownloadResult result;
+  result.end = DownloadEnd::Cancelled;
+  result.path = entry->job.path;
+  result.error = "已取消";
+  if (entry->listener.finished) entry->listener.finished(entry->job, result);
+}
+
+void DownloadEngine::cancel(DownloadJobId id) {
+  std::shared_ptr<Entry> waiting;
+  {
+    std::lock_guard lock(m_mutex);
+    const auto it = std::find_if(m_waiting.begin(), m_waiting.end(),
+                                 [id](const auto& entry) { return entry->id == id; });
+    if (it != m_waiting.end()) {
+      waiting = *it;
+      m_waiting.erase(it);
+    } else if (const auto running = m_running.find(id); running != m_running.end()) {
+      running->second->cancel.cancel();
+    }
+    m_changed.notify_all();
+  }
+  if (waiting) deliverCancelled(waiting);
+}
+
+void DownloadEngine::cancelAll() {
+  std::deque<std::shared_ptr<Entry>> waiting;
+  {
+    std::lock_guard lock(m_mutex);
+    waiting.swap(m_waiting);
+    for (auto& [id, entry] : m_running) entry->cancel.cancel();
+    m_changed.notify_all();
+  }
+  for (const auto& entry : waiting) deliverCancelled(entry);
+}
+
+int DownloadEngine::unfinished() const {
+  std::lock_guard lock(m_mutex);
+  return static_cast<int>(m_waiting.size() + m_running.size());
+}
+
+bool DownloadEngine::waitIdle(std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(m_mutex);
+  return m_changed.wait_for(lock, timeout,
+                            [this] { return m_waiting.empty() && m_running.empty(); });
+}
+
+}  // namespace shiliu

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "download/download_job.h"
+#include "download/retry_policy.h"
+
+namespace shiliu {
+
+class CancelSignal;
+
+// Runs one job to its end on the calling thread:
+// 1. a work id whose download record names an existing file makes that file the target;
+// 2. when the target already holds bytes (or the extension follows the served type), a
+//    HEAD request asks for the size and type; a file whose size equals the server's
+//    length ends as AlreadyPresent without any request for the body;
+// 3. the body is fetched into the file, resuming what it holds; failures that may pass
+//    are retried as the policy says, each retry resuming from the partial file;
+// 4. for a job with a work id, the file is written to the record once it holds anything
+//    (complete, or partial after a failure or cancel, for a later resume).
+// Progress events come at most four a second, and a successful job ends with an event
+// whose bytes and total equal the file's size. Cancelling the signal ends the job at once
+// as Cancelled, also during a wait between attempts.
+DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
+                              const RetryPolicy& policy,
+                              const std::function<void(const DownloadProgressEvent&)>& progress);
+
+}  // namespace shiliu
