@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "bilibili/bili_error.h"
+#include "bilibili/bili_link.h"
+#include "bilibili/bili_streams.h"
+#include "bilibili/bili_view.h"
+#include "bilibili/bili_wbi.h"
+
+namespace shiliu {
+
+// The request headers every Bilibili request and every media download sends, as header
+// lines: "Referer: https://www.bilibili.com/" and a desktop browser's User-Agent. The
+// media hosts answer 403 without them.
+std::string BiliHeaderLines();
+
+// Where the Bilibili interfaces live. Tests point both at a local fake.
+struct BiliSites {
+  std::string api = "https://api.bilibili.com";  // view, nav, playurl
+  std::string shortLinks = "https://b23.tv";     // short links: <shortLinks>/<key>
+};
+
+// Talks to Bilibili's public web interfaces through WebRequest. Every request sends
+// BiliHeaderLines() and, when one is given, the login cookie (never merged with what the
+// site sets, never put into any result or message). The signing keys are shared by all
+// clients of the process and cached for the day (see WbiKeyCache). Each call blocks;
+// run it on a worker thread. A client is used by one thread at a time.
+class BiliClient {
+ public:
+  explicit BiliClient(BiliSites sites = {}, std::string cookie = {});
+
+  // Follows a b23.tv link to the video address it redirects to, and reads that.
+  BiliResult<BiliLink> followShortLink(const std::string& key) const;
+
+  // The video facts for a kVideo link (bvid, or aid when there is no bvid).
+  BiliResult<BiliVideo> video(const BiliLink& link) const;
+
+  // The streams of one part: a signed playurl request with fnval=4048 (DASH, HDR, 4K,
+  // Dolby, 8K, AV1) and fourk=1. A -403 or v_voucher answer fetches fresh keys and
+  // signs once more.
+  BiliResult<BiliStreamSet> streams(const std::string& bvid, std::int64_t cid) const;
+
+  // A whole MP4 (picture and sound) of one part for playing in the window: a signed
+  // playurl request with platform=html5, which answers with a durl MP4. Its host needs
+  // BiliHeaderLines() like every media address.
+  BiliResult<BiliStream> playableMp4(const std::string& bvid, std::int64_t cid) const;
+
+ private:
+  struct Answer {
+    std::string body;
+    int status = 0;  // 0 when no answer came
+  };
+  // A GET with the Bilibili headers and the cookie.
+  Answer get(const std::string& address) const;
+  // The day's signing keys from the nav answer; empty when there are none.
+  WbiKeys fetchKeys() const;
+  // A signed playurl request for `params` plus "wts" and "w_rid", read as a stream set;
+  // a refused signature fetches fresh keys and signs once more.
+  BiliResult<BiliStreamSet> signedPlayurl(
+      const std::vector<std::pair<std::string, std::string>>& params) const;
+
+  BiliSites m_sites;
+  std::string m_cookie;
+};
+
+// Everything the single-video route needs from one link.
+struct BiliResolution {
+  BiliVideo video;
+  BiliPage page;  // the part the link names (the first one when it names none)
+  BiliStreamChoice choice;
+};
+
+// Resolves pasted text end to end: reads the link (following a short link), fetches the
+// video facts, picks the part and chooses its best streams.
+BiliResult<BiliResolution> ResolveBiliLink(const BiliClient& client, std::string_view text);
+
+}  // namespace shiliu

@@ -1,0 +1,16 @@
+#include "bilibili/bili_record.h"
+
+namespace shiliu {
+
+VideoRecord ToVideoRecord(const BiliResolution& resolution, std::string originalLink) {
+  VideoRecord record;
+  record.title = resolution.video.title;
+  record.coverUrl = resolution.video.cover;
+  record.videoUrl = resolution.choice.video.url;
+  record.musicUrl = resolution.choice.audio.url;
+  record.originalLink = std::move(originalLink);
+  record.orientation = PageOrientation(resolution.page);
+  return record;
+}
+
+}  // namespace shiliu

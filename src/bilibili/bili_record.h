@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "bilibili/bili_client.h"
+#include "video/video_record.h"
+
+namespace shiliu {
+
+// The result labels and history record of a resolved link: the video's title and cover,
+// the chosen video stream (or whole file) as the video address, the chosen audio stream
+// as the music address, and the orientation of the part's dimension.
+VideoRecord ToVideoRecord(const BiliResolution& resolution, std::string originalLink);
+
+}  // namespace shiliu

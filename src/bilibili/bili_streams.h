@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bilibili/bili_error.h"
+
+namespace shiliu {
+
+// One stream entry of a playurl answer: a DASH video or audio track, or a durl file.
+struct BiliStream {
+  int id = 0;  // quality: 16 360P … 80 1080P, 112 1080P+, 120 4K …; audio 30216…
+  std::int64_t bandwidth = 0;  // bits per second
+  int codecid = 0;             // video codec: 7 AVC, 12 HEVC, 13 AV1
+  std::string codecs;          // "avc1.640032", "mp4a.40.2", "fLaC", "ec-3"
+  int width = 0;
+  int height = 0;
+  std::string url;                   // "baseUrl" (DASH) or "url" (durl)
+  std::vector<std::string> backups;  // "backupUrl" / "backup_url" mirrors
+};
+
+// The streams of one playurl answer.
+struct BiliStreamSet {
+  std::vector<BiliStream> videos;  // dash.video
+  std::vector<BiliStream> audios;  // dash.audio
+  std::vector<BiliStream> flac;    // dash.flac.audio (Hi-Res), when present
+  std::vector<BiliStream> dolby;   // dash.dolby.audio, when present
+  std::vector<BiliStream> durl;    // durl: whole files holding picture and sound
+  std::int64_t durationMs = 0;     // "timelength"
+};
+
+// What to download for one part: a video-only and an audio-only stream to merge, or one
+// whole file (durl) that already holds both.
+struct BiliStreamChoice {
+  BiliStream video;
+  BiliStream audio;  // empty url for a whole file, or a DASH answer without sound
+  bool wholeFile = false;
+};
+
+// Reads a playurl answer (UTF-8 JSON). A "code" other than 0 gives its error kind, and
+// so does a success answer that carries only "v_voucher" (kAccessDenied: the signature
+// was refused). An answer with neither "dash" nor "durl" is kNoStream.
+BiliResult<BiliStreamSet> ReadPlayurlAnswer(std::string_view body);
+
+// The best of a stream set: the DASH video with the highest quality id, AVC (codecid 7)
+// preferred when that quality also comes in other codecs, then the highest bandwidth;
+// the best sound of flac, then dolby, then the audio with the highest bandwidth. Without
+// DASH video, the first durl file. kNoStream when there is nothing to take.
+BiliResult<BiliStreamChoice> ChooseStreams(const BiliStreamSet& streams);
+
+}  // namespace shiliu

@@ -1,0 +1,163 @@
+#include "bilibili/bili_streams.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace shiliu {
+namespace {
+
+using nlohmann::json;
+
+// A DASH answer of a 1080P video: qualities 80, 64, 32, 16; quality 80 as AVC (two
+// bandwidths), HEVC and AV1; three AAC tracks, a Dolby and a Hi-Res FLAC track.
+json DashAnswer() {
+  std::ifstream in(std::string(SHILIU_TEST_DATA_DIR) + "/bilibili/fixtures/playurl_dash.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  return json::parse(text.str());
+}
+
+BiliStreamChoice Choose(const json& answer) {
+  const BiliResult<BiliStreamSet> set = ReadPlayurlAnswer(answer.dump());
+  EXPECT_TRUE(set.ok()) << set.message();
+  const BiliResult<BiliStreamChoice> choice = ChooseStreams(set.value);
+  EXPECT_TRUE(choice.ok()) << choice.message();
+  return choice.value;
+}
+
+std::string Tail(const std::string& url) {
+  const std::string name = url.substr(url.rfind('-') + 1);
+  return name.substr(0, name.find('.'));
+}
+
+TEST(BiliStreamsTest, ReadsEveryDashEntry) {
+  const BiliResult<BiliStreamSet> set = ReadPlayurlAnswer(DashAnswer().dump());
+  ASSERT_TRUE(set.ok());
+  EXPECT_EQ(set.value.videos.size(), 8u);
+  EXPECT_EQ(set.value.audios.size(), 3u);
+  ASSERT_EQ(set.value.flac.size(), 1u);
+  EXPECT_EQ(set.value.flac[0].codecs, "fLaC");
+  ASSERT_EQ(set.value.dolby.size(), 1u);
+  EXPECT_EQ(set.value.durationMs, 212441);
+  const BiliStream& first = set.value.videos[0];
+  EXPECT_EQ(first.id, 80);
+  EXPECT_EQ(first.codecid, 12);
+  EXPECT_EQ(first.width, 1920);
+  ASSERT_EQ(first.backups.size(), 1u);
+  EXPECT_NE(first.backups[0].find("mirrorhw"), std::string::npos);
+}
+
+// Each case edits the answer, then names the video and audio streams (by the number at
+// the end of their address) that must be chosen.
+TEST(BiliStreamsTest, ChoosesTheBestStreams) {
+  const struct {
+    const char* name;
+    void (*edit)(json& dash);
+    const char* video;
+    const char* audio;
+  } cases[] = {
+      {"AVC with the higher bandwidth wins quality 80; FLAC wins the sound", [](json&) {}, "100026",
+       "30251"},
+      {"without FLAC, Dolby", [](json& dash) { dash.erase("flac"); }, "100026", "30250"},
+      {"without FLAC and Dolby, the AAC track with the highest bandwidth",
+       [](json& dash) {
+         dash["flac"] = nullptr;
+         dash["dolby"] = {{"type", 0}, {"audio", nullptr}};
+       },
+       "100026", "30280"},
+      {"the highest quality comes only as HEVC: HEVC is taken, not a lower AVC",
+       [](json& dash) {
+         json top = dash["video"][0];
+         top["id"] = 112;
+         top["baseUrl"] = "https://upos.example/x/3344-1-100116.m4s";
+         dash["video"].push_back(top);
+       },
+       "100116", "30251"},
+      {"entries out of order and without AVC: highest id, then bandwidth",
+       [](json& dash) {
+         json kept = json::array();
+         for (const json& v : dash["video"]) {
+           if (v["codecid"] != 7) kept.insert(kept.begin(), v);
+         }
+         dash["video"] = kept;
+       },
+       "100113", "30251"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    json answer = DashAnswer();
+    c.edit(answer["data"]["dash"]);
+    const BiliStreamChoice choice = Choose(answer);
+    EXPECT_FALSE(choice.wholeFile);
+    EXPECT_EQ(Tail(choice.video.url), c.video);
+    EXPECT_EQ(Tail(choice.audio.url), c.audio);
+  }
+}
+
+TEST(BiliStreamsTest, DashWithoutSoundGivesVideoAlone) {
+  json answer = DashAnswer();
+  answer["data"]["dash"]["audio"] = nullptr;
+  answer["data"]["dash"].erase("flac");
+  answer["data"]["dash"].erase("dolby");
+  const BiliStreamChoice choice = Choose(answer);
+  EXPECT_EQ(Tail(choice.video.url), "100026");
+  EXPECT_TRUE(choice.audio.url.empty());
+}
+
+TEST(BiliStreamsTest, DurlAnswerIsOneWholeFile) {
+  const json answer = {
+      {"code", 0},
+      {"message", "0"},
+      {"data",
+       {{"quality", 64},
+        {"format", "mp4720"},
+        {"timelength", 283801},
+        {"accept_quality", {64, 32, 16}},
+        {"durl",
+         {{{"order", 1},
+           {"length", 283801},
+           {"size", 70486426},
+           {"url",
+            "https://upos-sz-mirrorcos.bilivideo.com/upgcxcode/08/62/1717/1717-1-64.mp4?e=ig8"},
+           {"backup_url", {"https://upos-sz-mirrorhw.bilivideo.com/upgcxcode/1717-1-64.mp4"}}}}}}}};
+  const BiliResult<BiliStreamSet> set = ReadPlayurlAnswer(answer.dump());
+  ASSERT_TRUE(set.ok());
+  const BiliResult<BiliStreamChoice> choice = ChooseStreams(set.value);
+  ASSERT_TRUE(choice.ok());
+  EXPECT_TRUE(choice.value.wholeFile);
+  EXPECT_NE(choice.value.video.url.find("1717-1-64.mp4"), std::string::npos);
+  EXPECT_EQ(choice.value.video.backups.size(), 1u);
+  EXPECT_TRUE(choice.value.audio.url.empty());
+}
+
+TEST(BiliStreamsTest, AnswersWithoutStreamsAreErrors) {
+  const struct {
+    const char* body;
+    BiliError error;
+    int apiCode;
+  } cases[] = {
+      {R"({"code":0,"message":"0","data":{"v_voucher":"voucher_1f2e"}})", BiliError::kAccessDenied,
+       -403},
+      {R"({"code":-403,"message":"访问权限不足"})", BiliError::kAccessDenied, -403},
+      {R"({"code":-10403,"message":"抱歉您所在地区不可观看！"})", BiliError::kRegionLocked, -10403},
+      {R"({"code":-412,"message":"请求被拦截"})", BiliError::kRiskControl, -412},
+      {R"({"code":87008,"message":"当前视频为充电专属"})", BiliError::kPaidContent, 87008},
+      {R"({"code":0,"data":{"quality":80}})", BiliError::kNoStream, 0},
+      {R"({"code":0,"data":{"dash":{"video":[{"id":80}]}}})", BiliError::kNoStream, 0},
+      {"<html>502 Bad Gateway</html>", BiliError::kBadAnswer, 0},
+      {"", BiliError::kBadAnswer, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    const BiliResult<BiliStreamSet> set = ReadPlayurlAnswer(c.body);
+    EXPECT_EQ(set.error, c.error);
+    EXPECT_EQ(set.apiCode, c.apiCode);
+  }
+  EXPECT_EQ(ChooseStreams({}).error, BiliError::kNoStream);
+}
+
+}  // namespace
+}  // namespace shiliu

@@ -1,0 +1,89 @@
+#include "media/stream_merge.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/media_probe.h"
+#include "support/sample_streams.h"
+#include "support/temp_dir.h"
+
+namespace shiliu {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StreamMergeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const test::SampleStreams& samples = test::BiliSampleStreams();
+    fs::copy_file(samples.videoPath, video);
+    fs::copy_file(samples.audioPath, audio);
+  }
+
+  test::TempDir folder;
+  const std::string video = folder.file("视频流.m4s");
+  const std::string audio = folder.file("音频流.m4s");
+  const std::string out = folder.file("合并 结果.mp4");
+};
+
+TEST_F(StreamMergeTest, CopiesPictureAndSoundIntoOneFileOfTheFullLength) {
+  const MergeOutcome outcome = MergeStreams(video, audio, out);
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_TRUE(outcome.error.empty());
+  const test::MediaFacts facts = test::ProbeMedia(out);
+  ASSERT_TRUE(facts.opened);
+  EXPECT_EQ(facts.videoStreams, 1);
+  EXPECT_EQ(facts.audioStreams, 1);
+  EXPECT_EQ(facts.videoCodec, "h264");
+  EXPECT_EQ(facts.audioCodec, "aac");
+  EXPECT_NEAR(facts.seconds, test::kSampleSeconds, 0.15);
+  // MergeStreams alone leaves the inputs where they are.
+  EXPECT_TRUE(fs::exists(video));
+  EXPECT_TRUE(fs::exists(audio));
+}
+
+TEST_F(StreamMergeTest, MergeAndRemoveDeletesTheStreamsOnlyOnSuccess) {
+  const MergeOutcome outcome = MergeAndRemoveStreams(video, audio, out);
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_FALSE(fs::exists(video));
+  EXPECT_FALSE(fs::exists(audio));
+  EXPECT_TRUE(fs::exists(out));
+}
+
+TEST_F(StreamMergeTest, FailedMergeKeepsStreamsAndLeavesNoFile) {
+  const struct {
+    const char* name;
+    bool swap;         // video and audio given the wrong way round
+    bool brokenAudio;  // the audio file is not media
+  } cases[] = {{"audio file holds no media", false, true}, {"streams swapped", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(out, std::ios::binary) << "earlier file";
+    const std::string broken = folder.file("broken.m4s");
+    std::ofstream(broken, std::ios::binary) << "<html>403 Forbidden</html>";
+    const std::string& first = c.swap ? audio : video;
+    const std::string& second = c.brokenAudio ? broken : (c.swap ? video : audio);
+
+    const MergeOutcome outcome = MergeAndRemoveStreams(first, second, out);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.error.find("已保留"), std::string::npos) << outcome.error;
+    EXPECT_NE(outcome.error.find(first), std::string::npos);
+    EXPECT_TRUE(fs::exists(first));
+    EXPECT_TRUE(fs::exists(second));
+    // The earlier file at the target stays as it was, and no partial file is left.
+    EXPECT_EQ(test::FileBytes(out), "earlier file");
+    EXPECT_FALSE(fs::exists(out + ".merging"));
+  }
+}
+
+TEST_F(StreamMergeTest, MissingInputIsAnError) {
+  const MergeOutcome outcome = MergeStreams(folder.file("none.m4s"), audio, out);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_FALSE(outcome.error.empty());
+  EXPECT_FALSE(fs::exists(out));
+}
+
+}  // namespace
+}  // namespace shiliu

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "bilibili/bili_client.h"
+#include "bilibili/bili_wbi.h"
+#include "support/test_server.h"
+
+namespace shiliu::test {
+
+// One part of a fake video.
+struct FakeBiliPart {
+  std::int64_t cid = 0;
+  std::string title;
+  int width = 1920;
+  int height = 1080;
+  int rotate = 0;
+};
+
+// A fake video as the view and playurl answers describe it.
+struct FakeBiliVideo {
+  std::string bvid;
+  std::int64_t aid = 0;
+  std::string title;
+  std::vector<FakeBiliPart> parts;
+  int viewCode = 0;        // a "code" other than 0 refuses the view request with it
+  int playurlCode = 0;     // likewise for the playurl request
+  bool wholeFile = false;  // playurl answers with a durl MP4 instead of DASH streams
+};
+
+// A fake Bilibili on one trusted HTTPS test server (call UseTestCa first):
+//   /x/web-interface/view?bvid=|aid=   the video's facts, or its viewCode
+//   /x/web-interface/nav               the signing keys as nav gives them to guests
+//   /x/player/wbi/playurl              streams; -403 unless w_rid matches the keys and
+//                                      the query; a durl MP4 for platform=html5
+//   /b23/<key>                         302 to the address set with addShortLink
+//   /media/<cid>/video.m4s, audio.m4s, whole.mp4, cover.jpg
+//                                      the sample streams (BiliSampleStreams), with
+//                                      ranges; 403 without the Bilibili Referer
+// A DASH answer lists two qualities of video (80 AVC, 64 AVC) and two audio tracks, the
+// best of each pointing at the sample stream, the others at addresses that answer 404.
+class FakeBilibiliSite {
+ public:
+  FakeBilibiliSite();
+
+  std::string origin() const { return m_server.baseUrl(); }
+  // The sites for a BiliClient that talks to this fake.
+  BiliSites sites() const { return {origin(), origin() + "/b23"}; }
+
+  // Edit before requests are made (or under no concurrent request).
+  void addVideo(FakeBiliVideo video);
+  void addShortLink(const std::string& key, const std::string& target);
+  // New signing keys: requests signed with the old ones are refused from now on.
+  void setKeys(WbiKeys keys);
+  // A refused signature answers code 0 with a v_voucher instead of code -403.
+  void setVoucherRefusal(bool voucher);
+  // Every interface answers HTTP 412 with code `code` (-412 or -352); 0 turns it off.
+  void setRiskControl(int code);
+
+  int navRequests() const;
+  int playurlRequests() const;
+  int refusedSignatures() const;
+  int refusedMedia() const;  // media requests without the Referer
+  // The Cookie header of every interface request, in order ("" when none was sent).
+  std::vector<std::string> apiCookies() const;
+  // The Referer and User-Agent of the last interface request.
+  std::string lastReferer() const;
+  std::string lastUserAgent() const;
+
+ private:
+  void serveApi();
+  void serveMedia();
+  // Records the request; false when risk control answered it.
+  bool admit(const httplib::Request& req, httplib::Response& res);
+  bool signatureValid(const httplib::Request& req) const;
+  const FakeBiliVideo* findVideo(const httplib::Request& req) const;
+
+  TestServer m_server{TestTls::Trusted};
+  mutable std::mutex m_mutex;  // guards everything below
+  std::vector<FakeBiliVideo> m_videos;
+  std::map<std::string, std::string> m_shortLinks;
+  WbiKeys m_keys;
+  bool m_voucherRefusal = false;
+  int m_riskCode = 0;
+  int m_navRequests = 0;
+  int m_playurlRequests = 0;
+  int m_refusedSignatures = 0;
+  int m_refusedMedia = 0;
+  std::vector<std::string> m_apiCookies;
+  std::string m_lastReferer;
+  std::string m_lastUserAgent;
+};
+
+}  // namespace shiliu::test

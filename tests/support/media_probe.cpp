@@ -1,0 +1,34 @@
+#include "support/media_probe.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace shiliu::test {
+
+MediaFacts ProbeMedia(const std::string& path) {
+  MediaFacts facts;
+  AVFormatContext* context = nullptr;
+  if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) < 0) return facts;
+  if (avformat_find_stream_info(context, nullptr) >= 0) {
+    facts.opened = true;
+    for (unsigned i = 0; i < context->nb_streams; ++i) {
+      const AVCodecParameters* codec = context->streams[i]->codecpar;
+      if (codec->codec_type == AVMEDIA_TYPE_VIDEO) {
+        ++facts.videoStreams;
+        facts.videoCodec = avcodec_get_name(codec->codec_id);
+      } else if (codec->codec_type == AVMEDIA_TYPE_AUDIO) {
+        ++facts.audioStreams;
+        facts.audioCodec = avcodec_get_name(codec->codec_id);
+      }
+    }
+    if (context->duration != AV_NOPTS_VALUE) {
+      facts.seconds = static_cast<double>(context->duration) / AV_TIME_BASE;
+    }
+  }
+  avformat_close_input(&context);
+  return facts;
+}
+
+}  // namespace shiliu::test
