@@ -12,6 +12,13 @@ namespace {
 
 constexpr int kMaxShortLinkHops = 3;
 
+// BiliHeaderLines() as the header text of a WebRequest.
+std::string BiliHeaderText() {
+  std::string text;
+  for (const std::string& line : BiliHeaderLines()) text += line + "\r\n";
+  return text;
+}
+
 // The value of the first header line called `name` in a header text.
 std::string HeaderValue(const std::string& headers, std::string_view name) {
   for (const std::string& line : SplitHeaderLines(headers)) {
@@ -50,10 +57,10 @@ BiliResult<T> WithRiskControl(BiliResult<T> result, int status) {
 
 }  // namespace
 
-std::string BiliHeaderLines() {
-  return "Referer: https://www.bilibili.com/\r\n"
-         "User-Agent: Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, "
-         "like Gecko) Chrome/120.0.0.0 Safari/537.36";
+std::vector<std::string> BiliHeaderLines() {
+  return {"Referer: https://www.bilibili.com/",
+          "User-Agent: Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, "
+          "like Gecko) Chrome/120.0.0.0 Safari/537.36"};
 }
 
 BiliClient::BiliClient(BiliSites sites, std::string cookie)
@@ -61,7 +68,7 @@ BiliClient::BiliClient(BiliSites sites, std::string cookie)
 
 BiliClient::Answer BiliClient::get(const std::string& address) const {
   WebRequestOptions options;
-  options.extraHeaders = BiliHeaderLines();
+  options.extraHeaders = BiliHeaderText();
   options.mergeCookies = false;
   options.noRedirect = true;
   std::string cookie = m_cookie;
@@ -74,7 +81,7 @@ BiliResult<BiliLink> BiliClient::followShortLink(const std::string& key) const {
   std::string address = m_sites.shortLinks + "/" + key;
   for (int hop = 0; hop < kMaxShortLinkHops; ++hop) {
     WebRequestOptions options;
-    options.extraHeaders = BiliHeaderLines();
+    options.extraHeaders = BiliHeaderText();
     options.noRedirect = true;
     const WebResponse response = WebRequest(address, options);
     if (response.status == 0) return Failure<BiliLink>(BiliError::kNetwork);

@@ -14,10 +14,10 @@
 
 namespace shiliu {
 
-// The request headers every Bilibili request and every media download sends, as header
-// lines: "Referer: https://www.bilibili.com/" and a desktop browser's User-Agent. The
-// media hosts answer 403 without them.
-std::string BiliHeaderLines();
+// The request headers every Bilibili request and every media download (a download job's
+// header lines) sends: "Referer: https://www.bilibili.com/" and a desktop browser's
+// User-Agent. The media hosts answer 403 without them.
+std::vector<std::string> BiliHeaderLines();
 
 // Where the Bilibili interfaces live. Tests point both at a local fake.
 struct BiliSites {

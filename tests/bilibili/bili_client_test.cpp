@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <map>
+#include <mutex>
 
 #include "bilibili/bili_record.h"
 #include "bilibili/wbi_key_cache.h"
+#include "download/download_engine.h"
 #include "media/stream_merge.h"
-#include "net/web_request.h"
 #include "support/fake_bilibili_site.h"
 #include "support/media_probe.h"
 #include "support/sample_streams.h"
@@ -215,23 +216,35 @@ TEST_F(BiliClientTest, PlayableMp4IsTheWholeFileOfTheHtml5Answer) {
   EXPECT_EQ(FileName(result.value.choice.video.url), "/3001/whole.mp4");
 }
 
-// Downloads the chosen streams as a download job would (with the Bilibili headers) and
-// merges them into one file that holds picture and sound of the full length.
+// Downloads the chosen streams through the download engine with the Bilibili header
+// lines and merges them into one file that holds picture and sound of the full length.
 TEST_F(BiliClientTest, ChosenStreamsDownloadWithTheHeadersAndMergeIntoOneFile) {
   const auto result = resolve(std::string("https://www.bilibili.com/video/") + kBvid);
   ASSERT_TRUE(result.ok()) << result.message();
   const test::TempDir folder;
-  const auto fetch = [&](const std::string& url, const std::string& name, bool headers) {
-    WebRequestOptions options;
-    if (headers) options.extraHeaders = BiliHeaderLines();
-    const WebResponse response = WebRequest(url, options);
-    std::ofstream(folder.file(name), std::ios::binary) << response.body;
-    return response.status;
+  DownloadEngine engine;
+  std::mutex mutex;
+  std::map<std::string, DownloadResult> results;
+  const auto download = [&](const std::string& url, const std::string& name, bool headers) {
+    DownloadJob job;
+    job.url = url;
+    job.path = folder.file(name);
+    job.kind = "视频";
+    if (headers) job.headerLines = BiliHeaderLines();
+    engine.add(job, {nullptr, [&](const DownloadJob& done, const DownloadResult& end) {
+                       std::lock_guard lock(mutex);
+                       results[done.path] = end;
+                     }});
   };
-  EXPECT_EQ(fetch(result.value.choice.video.url, "plain.m4s", false), 403);
-  EXPECT_EQ(site.refusedMedia(), 1);
-  ASSERT_EQ(fetch(result.value.choice.video.url, "v.m4s", true), 200);
-  ASSERT_EQ(fetch(result.value.choice.audio.url, "a.m4s", true), 200);
+  download(result.value.choice.video.url, "plain.m4s", false);
+  download(result.value.choice.video.url, "v.m4s", true);
+  download(result.value.choice.audio.url, "a.m4s", true);
+  ASSERT_TRUE(engine.waitIdle(std::chrono::seconds(30)));
+  EXPECT_FALSE(results[folder.file("plain.m4s")].succeeded());
+  EXPECT_EQ(results[folder.file("plain.m4s")].status, 403);
+  EXPECT_GE(site.refusedMedia(), 1);
+  ASSERT_TRUE(results[folder.file("v.m4s")].succeeded()) << results[folder.file("v.m4s")].error;
+  ASSERT_TRUE(results[folder.file("a.m4s")].succeeded()) << results[folder.file("a.m4s")].error;
 
   const MergeOutcome merged =
       MergeAndRemoveStreams(folder.file("v.m4s"), folder.file("a.m4s"), folder.file("out.mp4"));
