@@ -1,16 +1,15 @@
 #include "ui/form_builder.h"
 
-#include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <vector>
 
+#include "ui/form_boxes.h"
 #include "ui/picture_box.h"
 #include "ui/picture_button.h"
 #include "ui/resource_bytes.h"
@@ -117,11 +116,11 @@ QObject* MakeControl(const ControlSpec& entry, QWidget* parent) {
     frame->setProperty("kind", "shape-box");
     widget = frame;
   } else if (kind == "选择框") {
-    auto* box = new QCheckBox(text, parent);
+    auto* box = new FormCheckBox(text, parent);
     box->setFocusPolicy(Qt::NoFocus);
     widget = box;
   } else if (kind == "单选框") {
-    auto* box = new QRadioButton(text, parent);
+    auto* box = new FormRadioButton(text, parent);
     box->setFocusPolicy(Qt::NoFocus);
     widget = box;
   } else if (kind == "编辑框") {

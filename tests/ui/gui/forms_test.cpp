@@ -3,11 +3,14 @@
 // states the windows start in.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -20,6 +23,7 @@
 #include "ui/form.h"
 #include "ui/picture_box.h"
 #include "ui/picture_button.h"
+#include "ui/theme.h"
 
 namespace shiliu::ui {
 namespace {
@@ -250,6 +254,17 @@ bool HasKind(QObject* object, const std::string& kind) {
   return object == nullptr;  // dialogs and network clients have no widget
 }
 
+void ClickAt(QWidget* widget, QPoint at) {
+  const QPointF local(at);
+  const QPointF global(widget->mapToGlobal(at));
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
 TEST(Forms, WindowsHaveTheirTitlesAndFixedClientSizes) {
   for (const auto& window : kWindows) {
     auto form = Load(window.resource);
@@ -380,6 +395,38 @@ TEST(Forms, EarlierControlsLieAboveLaterOnes) {
   QWidget* hit = blogger->window()->childAt(overBrowser);
   EXPECT_TRUE(hit == blogger->widget("图片框_横封面") ||
               blogger->widget("图片框_横封面")->isAncestorOf(hit));
+}
+
+// Check and radio boxes answer for their whole form place, both to assistive tools (which
+// read the accessible rectangle) and to a click anywhere in it, with the program's look
+// applied; the style alone would shrink them to indicator and caption.
+TEST(Forms, CheckAndRadioBoxesTakeTheirWholeFormPlace) {
+  const QString previousSheet = qApp->styleSheet();
+  theme::Apply(*qApp);
+  for (const auto& window : kWindows) {
+    auto form = Load(window.resource);
+    ASSERT_TRUE(form);
+    form->window()->show();
+    for (const auto& c : kControls) {
+      const std::string kind = c.kind;
+      if (std::string(c.window) != window.key || (kind != "选择框" && kind != "单选框")) continue;
+      SCOPED_TRACE(std::string(window.key) + " " + c.name);
+      auto* box = qobject_cast<QAbstractButton*>(form->widget(c.name));
+      ASSERT_NE(box, nullptr);
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+      ASSERT_NE(accessible, nullptr);
+      const QRect place(form->window()->mapToGlobal(QPoint(c.left, c.top)), QSize(c.width, c.height));
+      EXPECT_EQ(accessible->rect(), place);
+      // A click in the far corner of the place, away from indicator and caption.
+      const bool before = box->isChecked();
+      ClickAt(box, QPoint(c.width - 1, c.height - 1));
+      if (kind == "选择框")
+        EXPECT_NE(box->isChecked(), before);
+      else
+        EXPECT_TRUE(box->isChecked());
+    }
+  }
+  qApp->setStyleSheet(previousSheet);
 }
 
 }  // namespace
