@@ -9,6 +9,7 @@
 #include "bilibili/wbi_key_cache.h"
 #include "download/download_engine.h"
 #include "media/stream_merge.h"
+#include "net/web_request.h"
 #include "support/fake_bilibili_site.h"
 #include "support/media_probe.h"
 #include "support/sample_streams.h"
@@ -243,6 +244,13 @@ TEST_F(BiliClientTest, ChosenStreamsDownloadWithTheHeadersAndMergeIntoOneFile) {
   EXPECT_FALSE(results[folder.file("plain.m4s")].succeeded());
   EXPECT_EQ(results[folder.file("plain.m4s")].status, 403);
   EXPECT_GE(site.refusedMedia(), 1);
+  // The media host serves ranges, which resumed downloads ask for.
+  WebRequestOptions range;
+  for (const std::string& line : BiliHeaderLines()) range.extraHeaders += line + "\r\n";
+  range.extraHeaders += "Range: bytes=100-199";
+  const WebResponse part = WebRequest(result.value.choice.audio.url, range);
+  EXPECT_EQ(part.status, 206);
+  EXPECT_EQ(part.body, test::FileBytes(test::BiliSampleStreams().audioPath).substr(100, 100));
   ASSERT_TRUE(results[folder.file("v.m4s")].succeeded()) << results[folder.file("v.m4s")].error;
   ASSERT_TRUE(results[folder.file("a.m4s")].succeeded()) << results[folder.file("a.m4s")].error;
 
