@@ -8,6 +8,7 @@
 #include <QImage>
 #include <string>
 
+#include "links/marker_cuts.h"
 #include "support/percent_encode.h"
 #include "video/douyin_extraction.h"
 #include "video/image_size.h"
@@ -67,10 +68,10 @@ void BM_ParseWorkerWithoutNetwork(benchmark::State& state) {
   const std::string page = TwoMegabytePage();
   const std::string cover = PortraitCover();
   for (auto _ : state) {
-    auto target = shiliu::CutShareLinkTarget(redirect);
+    auto target = shiliu::CutMarkers(redirect, shiliu::kVideoWindowCuts);
     auto record = shiliu::ExtractDouyinPage(page);
     int orientation = shiliu::CoverOrientation(cover);
-    if (target.identifier.empty() || !record || orientation != 0) state.SkipWithError("wrong");
+    if (!target || !record || orientation != 0) state.SkipWithError("wrong");
     benchmark::DoNotOptimize(record);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "collection/collection_page.h"
 #include "collection/episode_reader.h"
+#include "links/marker_cuts.h"
 #include "net/web_request.h"
 #include "text/json_document.h"
 #include "text/text_utils.h"
@@ -45,8 +46,9 @@ CollectionOutcome CollectionExtractor::Extract(const std::string& link) {
   std::string cookie = m_readCookie();
   CollectionInfo info;
   info.link = link;
-  info.collectionId = CollectionIdOfAnswer(request(link, cookie));
-  if (info.collectionId.empty()) return CollectionOutcome::kNotCollection;
+  const std::optional<DouyinLink> target = CutMarkers(request(link, cookie), kCollectionWindowCuts);
+  if (!target) return CollectionOutcome::kNotCollection;
+  info.collectionId = target->id;
 
   const JsonDocument overview =
       ParsePage(request(CollectionPage(m_site, info.collectionId), cookie));

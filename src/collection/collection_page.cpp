@@ -29,10 +29,6 @@ std::string TrimmedOrigin(std::string_view site) {
 
 }  // namespace
 
-std::string CollectionIdOfAnswer(std::string_view answer) {
-  return TextBetween(answer, "detail/", "/?schema");
-}
-
 std::string CollectionPage(std::string_view site, std::string_view collectionId) {
   return TrimmedOrigin(site) + "/collection/" + std::string(collectionId);
 }

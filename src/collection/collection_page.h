@@ -12,11 +12,6 @@ namespace shiliu {
 // with the member "awemeId" and holds the collection's summary under "aweme.detail" and
 // a window of up to six episodes under "mixInfo.data".
 
-// The collection identifier named by the answer to a share link (read without following
-// its redirect): the text between "detail/" and "/?schema"; empty when the answer names
-// no collection.
-std::string CollectionIdOfAnswer(std::string_view answer);
-
 // The collection's page: the site's origin (a final "/" is ignored), "/collection/" and
 // the identifier.
 std::string CollectionPage(std::string_view site, std::string_view collectionId);

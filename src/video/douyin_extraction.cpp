@@ -1,7 +1,5 @@
 #include "video/douyin_extraction.h"
 
-#include <array>
-
 #include "text/json_document.h"
 #include "text/text_utils.h"
 
@@ -9,30 +7,10 @@ namespace shiliu {
 
 namespace {
 
-struct MarkerPair {
-  std::string_view left;
-  std::string_view right;
-  bool collection;
-};
-
-constexpr std::array<MarkerPair, 3> kIdentifierMarkers{{
-    {"video/", "/?region", false},
-    {"detail/", "/?schema", true},
-    {"video%2F", "%22%2C%22app", false},
-}};
-
 constexpr std::string_view kPageDataStart = "application/json\">";
 constexpr std::string_view kPageDataEnd = "</script>";
 
 }  // namespace
-
-ShareLinkTarget CutShareLinkTarget(std::string_view answer) {
-  for (const MarkerPair& markers : kIdentifierMarkers) {
-    std::string identifier = TextBetween(answer, markers.left, markers.right);
-    if (!identifier.empty()) return {identifier, markers.collection};
-  }
-  return {};
-}
 
 std::string DouyinPageAddress(std::string_view site, std::string_view identifier) {
   while (!site.empty() && site.back() == '/') site.remove_suffix(1);

@@ -14,19 +14,6 @@ inline constexpr std::string_view kDouyinUserAgentLine =
     "Gecko) Chrome/98.0.4758.102 Safari/537.36 NetType/WIFI MicroMessenger/7.0.20.1781"
     "(0x6700143B) WindowsWechat(0x63090551) XWEB/6939 Flue";
 
-// What the answer to a share link names: the video identifier, and whether the link was
-// a collection's.
-struct ShareLinkTarget {
-  std::string identifier;
-  bool collection = false;
-};
-
-// Cuts the video identifier out of the answer to a share link (the redirect body, or the
-// page itself for a web address). Tries, in order, "video/".."/?region" (a video),
-// "detail/".."/?schema" (a collection) and the URL-encoded "video%2F".."%22%2C%22app";
-// an empty identifier means none of them matched.
-ShareLinkTarget CutShareLinkTarget(std::string_view answer);
-
 // Address of the video's page on the Douyin web site: the site's origin (scheme and host,
 // a final "/" is ignored), "/discover?modal_id=" and the identifier.
 std::string DouyinPageAddress(std::string_view site, std::string_view identifier);

@@ -1,5 +1,6 @@
 #include "video/douyin_video_resolver.h"
 
+#include "links/marker_cuts.h"
 #include "net/url_read.h"
 #include "net/web_request.h"
 #include "video/douyin_extraction.h"
@@ -23,11 +24,11 @@ VideoParseOutcome ResolveDouyinVideo(const std::string& link, std::string cookie
                                      const std::string& site) {
   VideoParseOutcome outcome;
   outcome.record.originalLink = link;
-  ShareLinkTarget target = CutShareLinkTarget(DouyinPageText(link, cookie));
-  if (target.identifier.empty()) return outcome;
-  outcome.collection = target.collection;
+  std::optional<DouyinLink> target = CutMarkers(DouyinPageText(link, cookie), kVideoWindowCuts);
+  if (!target) return outcome;
+  outcome.collection = target->kind == LinkKind::kCollection;
 
-  std::string page = DouyinPageText(DouyinPageAddress(site, target.identifier), cookie);
+  std::string page = DouyinPageText(DouyinPageAddress(site, target->id), cookie);
   std::optional<VideoRecord> found = ExtractDouyinPage(page);
   if (!found) {
     outcome.status = VideoParseOutcome::Status::kNoVideoData;

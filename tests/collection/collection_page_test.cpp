@@ -19,27 +19,6 @@ std::string Fixture(const std::string& name) {
   return text.str();
 }
 
-TEST(CollectionPageTest, IdentifierComesFromTheCollectionFormOfTheAnswerOnly) {
-  const struct {
-    const char* what;
-    const char* answer;
-    const char* id;
-  } cases[] = {
-      {"collection redirect",
-       "<a href=\"https://www.iesdouyin.com/share/mix/detail/7211111111111111111/?schema_type=24"
-       "&object_id=7211111111111111111\">Found</a>.",
-       "7211111111111111111"},
-      {"video redirect", "<a href=\"https://www.iesdouyin.com/share/video/73/?region=CN\">", ""},
-      {"newer collection form without the markers",
-       "https://www.douyin.com/collection/6942073511762462728?previous_page=app_code_link", ""},
-      {"no answer", "", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(CollectionIdOfAnswer(c.answer), c.id);
-  }
-}
-
 TEST(CollectionPageTest, PageAddressesJoinTheSiteIdentifierAndEpisode) {
   EXPECT_EQ(CollectionPage("https://www.douyin.com", "72"), "https://www.douyin.com/collection/72");
   EXPECT_EQ(CollectionPage("https://127.0.0.1:8443/", "72", 13),

@@ -15,48 +15,6 @@ std::string Fixture(const std::string& name) {
   return text.str();
 }
 
-struct ShareAnswerCase {
-  const char* what;
-  std::string answer;
-  std::string identifier;
-  bool collection;
-};
-
-TEST(DouyinExtractionTest, CutsTheIdentifierOutOfTheShareLinkAnswer) {
-  const ShareAnswerCase cases[] = {
-      {"video redirect",
-       "<a href=\"https://www.iesdouyin.com/share/video/7312345678901234567/?region=CN&mid="
-       "7312345000000000001&u_code=0&titleType=title&from_ssr=1&app=aweme\">Found</a>.\n\n",
-       "7312345678901234567", false},
-      {"video form wins over a later collection form",
-       "<a href=\"https://www.iesdouyin.com/share/video/7300000000000000001/?region=CN\">Found"
-       "</a><!-- share/mix/detail/7211111111111111111/?schema_type=24 -->",
-       "7300000000000000001", false},
-      {"collection redirect",
-       "<a href=\"https://www.iesdouyin.com/share/mix/detail/7211111111111111111/?schema_type="
-       "24&object_id=7211111111111111111&from_ssr=1\">Found</a>.",
-       "7211111111111111111", true},
-      {"url-encoded video path inside a page",
-       "<script>%7B%22canonical%22%3A%22https%3A%2F%2Fwww.douyin.com%2Fvideo%2F"
-       "7399999999999999999%22%2C%22app_name%22%3A%22douyin%22%7D</script>",
-       "7399999999999999999", false},
-      {"user link", "<a href=\"https://www.iesdouyin.com/share/user/73838190950?u_code=1\">", "",
-       false},
-      {"newer collection link form",
-       "<a href=\"https://www.douyin.com/collection/6942073511762462728?previous_page=app\">", "",
-       false},
-      {"left marker without its right marker", "https://www.douyin.com/video/7312345678901234567",
-       "", false},
-      {"empty answer (request failed)", "", "", false},
-  };
-  for (const ShareAnswerCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    ShareLinkTarget target = CutShareLinkTarget(c.answer);
-    EXPECT_EQ(target.identifier, c.identifier);
-    EXPECT_EQ(target.collection, c.collection);
-  }
-}
-
 TEST(DouyinExtractionTest, PageAddressJoinsTheSiteAndTheIdentifier) {
   EXPECT_EQ(DouyinPageAddress("https://www.douyin.com", "7312345678901234567"),
             "https://www.douyin.com/discover?modal_id=7312345678901234567");
