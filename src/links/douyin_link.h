@@ -29,4 +29,22 @@ struct DouyinLink {
   bool operator==(const DouyinLink&) const = default;
 };
 
+// A link of kind work, collection or user with its id.
+inline DouyinLink LinkTo(LinkKind kind, std::string id, bool byMarkerCut = false) {
+  DouyinLink link;
+  link.kind = kind;
+  link.id = std::move(id);
+  link.byMarkerCut = byMarkerCut;
+  return link;
+}
+
+// A link understood as something no window parses.
+inline DouyinLink UnsupportedLink(std::string what, bool otherSite = false) {
+  DouyinLink link;
+  link.kind = LinkKind::kUnsupported;
+  link.what = std::move(what);
+  link.otherSite = otherSite;
+  return link;
+}
+
 }  // namespace shiliu

@@ -63,8 +63,8 @@ bool IsWorkId(std::string_view text) {
 
 bool IsSecUid(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-           c == '_' || c == '-';
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+           c == '-';
   });
 }
 
@@ -104,7 +104,9 @@ std::vector<std::string_view> PathSegments(std::string_view path) {
 
 std::optional<DouyinLink> MatchPathForm(const PathForm& form,
                                         const std::vector<std::string_view>& segments) {
-  DouyinLink link{.kind = form.kind, .what = std::string(form.what)};
+  DouyinLink link;
+  link.kind = form.kind;
+  link.what = form.what;
   for (size_t i = 0; i < form.segments.size() && !form.segments[i].empty(); ++i) {
     if (i >= segments.size()) return std::nullopt;
     const std::string_view want = form.segments[i];
@@ -118,11 +120,11 @@ std::optional<DouyinLink> MatchPathForm(const PathForm& form,
 
 DouyinLink ReadPageForm(const WebAddress& address) {
   const std::string modal = QueryValue(address.query, "modal_id");
-  if (IsWorkId(modal)) return {.kind = LinkKind::kWork, .id = modal};
+  if (IsWorkId(modal)) return LinkTo(LinkKind::kWork, modal);
   const std::vector<std::string_view> segments = PathSegments(address.path);
   if (segments.size() >= 2 && segments[0] == "share" && segments[1] == "user") {
     const std::string secUid = QueryValue(address.query, "sec_uid");
-    if (IsSecUid(secUid)) return {.kind = LinkKind::kUser, .id = secUid};
+    if (IsSecUid(secUid)) return LinkTo(LinkKind::kUser, secUid);
     return {};
   }
   for (const PathForm& form : kPathForms) {
@@ -136,12 +138,10 @@ DouyinLink ReadPageForm(const WebAddress& address) {
 DouyinLink ReadLinkForm(std::string_view text) {
   const std::optional<WebAddress> address = SplitWebAddress(text);
   if (!address || (address->scheme != "http" && address->scheme != "https")) return {};
-  if (OneOf(kLiveHosts, address->host)) return {.kind = LinkKind::kUnsupported, .what = kLiveRoom};
+  if (OneOf(kLiveHosts, address->host)) return UnsupportedLink(kLiveRoom);
   if (OneOf(kPageHosts, address->host)) return ReadPageForm(*address);
   if (!IsDouyinFamily(address->host) && IsSiteName(address->host))
-    return {.kind = LinkKind::kUnsupported,
-            .what = "其他网站（" + address->host + "）的链接",
-            .otherSite = true};
+    return UnsupportedLink("其他网站（" + address->host + "）的链接", true);
   return {};
 }
 

@@ -7,8 +7,7 @@ namespace shiliu {
 std::optional<DouyinLink> CutMarkers(std::string_view answer, std::span<const MarkerCut> cuts) {
   for (const MarkerCut& cut : cuts) {
     std::string identifier = TextBetween(answer, cut.left, cut.right);
-    if (!identifier.empty())
-      return DouyinLink{.kind = cut.kind, .id = std::move(identifier), .byMarkerCut = true};
+    if (!identifier.empty()) return LinkTo(cut.kind, std::move(identifier), true);
   }
   return std::nullopt;
 }

@@ -1,8 +1,11 @@
 #include "links/redirect_targets.h"
 
+#include <algorithm>
+
 #include "links/web_address.h"
 #include "net/header_text.h"
 #include "text/first_web_address.h"
+#include "text/text_utils.h"
 
 namespace shiliu {
 namespace {
@@ -18,10 +21,8 @@ std::string LocationOf(std::string_view headers) {
 
 std::string BodyTarget(const std::string& body) {
   std::string address = FirstWebAddress(body);
-  address = address.substr(0, address.find_first_of("\"'<>"));
-  for (size_t at = address.find("&amp;"); at != std::string::npos; at = address.find("&amp;", at))
-    address.replace(at, 5, "&");
-  return address;
+  address.resize(std::min(address.size(), address.find_first_of("\"'<>")));
+  return ReplacePairs(address, {{"&amp;", "&"}});
 }
 
 }  // namespace

@@ -103,8 +103,8 @@ TEST(LinkFormsTest, NearMissesAreUnknown) {
       "https://v.douyin.com/iRNBho6u/",
       "https://www.douyin.com/",
       "https://www.douyin.com/jingxuan",
-      "https://www.douyin.com/discover?modal_id=12345678901234",       // 14 digits
-      "https://www.douyin.com/video/123456789012345678901",            // 21 digits
+      "https://www.douyin.com/discover?modal_id=12345678901234",  // 14 digits
+      "https://www.douyin.com/video/123456789012345678901",       // 21 digits
       "https://www.douyin.com/video/74244328209545987x7",
       "https://www.douyin.com/videos/7424432820954598707",
       "https://www.douyin.com/user/MS4w.LjAB",

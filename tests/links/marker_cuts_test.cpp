@@ -67,7 +67,9 @@ TEST(MarkerCutsTest, CollectionWindowCutsTheCollectionFormOnly) {
     SCOPED_TRACE(c.what);
     const std::optional<DouyinLink> cut = CutMarkers(c.answer, kCollectionWindowCuts);
     ASSERT_EQ(cut.has_value(), c.kind != LinkKind::kUnknown);
-    if (cut) EXPECT_EQ(cut->id, c.id);
+    if (cut) {
+      EXPECT_EQ(cut->id, c.id);
+    }
   }
 }
 

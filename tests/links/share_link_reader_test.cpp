@@ -12,15 +12,22 @@ namespace {
 
 constexpr char kSecUid[] = "MS4wLjABAAAAHmQ4DqHKN8IdfWWd52sYaGS6zaZaOTghOZ4ysZ0z_YM";
 
+WebResponse Answer(int status, std::string body, std::string headers = {}) {
+  WebResponse answer;
+  answer.status = status;
+  answer.body = std::move(body);
+  answer.headers = std::move(headers);
+  return answer;
+}
+
 // What a share host answers: a 302 naming the target in its Location and in its body,
 // with "&" written as "&amp;" in the body as a browser page would.
 WebResponse Redirect(const std::string& target) {
   std::string escaped = target;
   for (size_t at = escaped.find('&'); at != std::string::npos; at = escaped.find('&', at + 1))
     escaped.replace(at, 1, "&amp;");
-  return {.body = "<a href=\"" + escaped + "\">Found</a>.\n\n",
-          .headers = "Content-Type: text/html\r\nLocation: " + target + "\r\n",
-          .status = 302};
+  return Answer(302, "<a href=\"" + escaped + "\">Found</a>.\n\n",
+                "Content-Type: text/html\r\nLocation: " + target + "\r\n");
 }
 
 // A site that answers each known address and 404s the rest, keeping what was asked.
@@ -32,7 +39,7 @@ struct FakeWeb {
     return [this](const std::string& address) {
       asked.push_back(address);
       auto it = answers.find(address);
-      return it != answers.end() ? it->second : WebResponse{.body = "Not Found", .status = 404};
+      return it != answers.end() ? it->second : Answer(404, "Not Found");
     };
   }
 };
@@ -70,9 +77,8 @@ TEST(ShareLinkReaderTest, ShareTextsAndAddressesResolveToTheirKind) {
        true},
       {"collection share of today",
        text,
-       {{shortLink,
-         Redirect("https://www.douyin.com/collection/6942073511762462728?previous_page="
-                  "app_code_link")}},
+       {{shortLink, Redirect("https://www.douyin.com/collection/6942073511762462728?previous_page="
+                             "app_code_link")}},
        LinkKind::kCollection,
        "6942073511762462728",
        false},
@@ -126,7 +132,7 @@ TEST(ShareLinkReaderTest, ShareTextsAndAddressesResolveToTheirKind) {
     const std::string link = FirstWebAddress(c.pasted);
     const DouyinLink found = ReadShareLink(link, kVideoWindowCuts, web.fetch());
     EXPECT_EQ(found.kind, c.kind);
-    if (c.kind != LinkKind::kUnsupported) EXPECT_EQ(found.id, c.id);
+    EXPECT_EQ(found.id, c.id);
     EXPECT_EQ(found.byMarkerCut, c.byMarkerCut);
     ASSERT_FALSE(web.asked.empty());
     EXPECT_EQ(web.asked.front(), link);
@@ -142,13 +148,13 @@ TEST(ShareLinkReaderTest, MarkerCutsComeBeforeTheForms) {
   answer.body = "<a href=\"https://www.iesdouyin.com/share/video/7300000000000000001/?region=CN\">";
   FakeWeb web{{{link, answer}}, {}};
   EXPECT_EQ(ReadShareLink(link, kVideoWindowCuts, web.fetch()),
-            (DouyinLink{.kind = LinkKind::kWork, .id = "7300000000000000001", .byMarkerCut = true}));
+            LinkTo(LinkKind::kWork, "7300000000000000001", true));
   EXPECT_EQ(ReadShareLink(link, kCollectionWindowCuts, web.fetch()),
-            (DouyinLink{.kind = LinkKind::kCollection, .id = "6942073511762462728"}));
+            LinkTo(LinkKind::kCollection, "6942073511762462728"));
 
   // A web address's own page may carry the URL-encoded video path of the third cut.
   const std::string page = "https://www.douyin.com/music/7312345000000000001";
-  web.answers[page] = {.body = "%22video%2F7399999999999999999%22%2C%22app%22", .status = 200};
+  web.answers[page] = Answer(200, "%22video%2F7399999999999999999%22%2C%22app%22");
   EXPECT_EQ(ReadShareLink(page, kVideoWindowCuts, web.fetch()).id, "7399999999999999999");
   EXPECT_EQ(ReadShareLink(page, kCollectionWindowCuts, web.fetch()).what, "抖音音乐页");
 }
@@ -161,7 +167,7 @@ TEST(ShareLinkReaderTest, RedirectTargetsComeFromLocationOrBodyOfARedirectOnly) 
   answer.headers = "location: /share/video/redirect-followed/\r\n";
   FakeWeb web{{{link, answer}}, {}};
   EXPECT_EQ(ReadShareLink(link, kVideoWindowCuts, web.fetch()),
-            (DouyinLink{.kind = LinkKind::kWork, .id = "7424432820954598707"}));
+            LinkTo(LinkKind::kWork, "7424432820954598707"));
   // The relative Location points back at the share host; the body's work is found
   // before that address would be asked.
   EXPECT_EQ(web.asked, (std::vector<std::string>{link}));
@@ -182,8 +188,8 @@ TEST(ShareLinkReaderTest, ShortLinkChainsEndAfterThreeRequests) {
       web.answers[here] =
           Redirect(n == chain ? target : "https://v.douyin.com/hop" + std::to_string(n + 1) + "/");
     }
-    const DouyinLink found = ReadShareLink("https://v.douyin.com/hop1/", kVideoWindowCuts,
-                                           web.fetch());
+    const DouyinLink found =
+        ReadShareLink("https://v.douyin.com/hop1/", kVideoWindowCuts, web.fetch());
     EXPECT_EQ(found.kind, chain <= kMaxShortLinkHops ? LinkKind::kCollection : LinkKind::kUnknown);
     EXPECT_EQ(web.asked.size(), static_cast<size_t>(std::min(chain, kMaxShortLinkHops)));
   }
