@@ -1,33 +1,49 @@
 #include "player/player_control.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
 #include <QUrl>
+#include <QVideoSink>
 #include <QVideoWidget>
+
+#include "player/media_engine.h"
+#include "player/media_thread.h"
 
 namespace shiliu {
 
 PlayerControl::PlayerControl()
-    : m_audio(std::make_unique<QAudioOutput>()), m_player(std::make_unique<QMediaPlayer>()) {
-  m_player->setAudioOutput(m_audio.get());
-  // The engine's error is not kept past the next state change, so remember it here until
-  // the player is given something new to do.
-  QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(),
-                   [this](QMediaPlayer::Error error) {
-                     if (error != QMediaPlayer::NoError) m_failed = true;
-                   });
+    : m_engine(std::make_shared<std::unique_ptr<MediaEngine>>()),
+      m_report(std::make_shared<MediaReport>()),
+      m_sink(new QVideoSink) {
+  // The sink is made here first: it sets up the media backend on this thread before the
+  // engine uses it on the media thread.
+  RunOnMediaThread([engine = m_engine, report = m_report, sink = m_sink] {
+    *engine = std::make_unique<MediaEngine>(report, sink);
+  });
 }
 
 PlayerControl::~PlayerControl() {
-  // Detach from the picture area first: it belongs to the window and may outlive us.
-  m_player->setVideoOutput(nullptr);
+  RunOnMediaThread([engine = m_engine, sink = m_sink] {
+    engine->reset();
+    // The sink lives on the user-interface thread, which deletes it.
+    sink->deleteLater();
+  });
+}
+
+template <typename Fn>
+int PlayerControl::send(Fn fn) {
+  const int command = ++m_commands;
+  RunOnMediaThread([engine = m_engine, fn = std::move(fn), command] {
+    if (*engine) fn(**engine, command);
+  });
+  return command;
 }
 
 void PlayerControl::create(QWidget* parent, QRect rect) {
   if (!m_video) {
     m_video = new QVideoWidget(parent);
     m_video->setAspectRatioMode(Qt::KeepAspectRatio);
-    m_player->setVideoOutput(m_video.data());
+    // Frames come from the engine's threads; the connection queues them to the area.
+    QObject::connect(m_sink, &QVideoSink::videoFrameChanged, m_video->videoSink(),
+                     &QVideoSink::setVideoFrame);
   } else if (m_video->parentWidget() != parent) {
     m_video->setParent(parent);
   }
@@ -43,31 +59,35 @@ void PlayerControl::setVisible(bool visible) {
 bool PlayerControl::isShown() const { return m_video && !m_video->isHidden(); }
 
 void PlayerControl::setUrl(const std::string& url) {
-  m_failed = false;
-  m_player->setSource(QUrl(QString::fromStdString(url)));
-  if (!url.empty()) m_player->play();
+  m_url = url;
+  m_playStarts = !url.empty();
+  m_playCommand = send([source = QUrl(QString::fromStdString(url))](
+                           MediaEngine& engine, int command) { engine.play(source, command); });
 }
 
 int PlayerControl::setPlayCount(int count) {
   // Zero means "no change" to the engine and negative numbers mean "forever"; a count the
   // user typed as 0 or less plays once instead.
-  m_player->setLoops(count < 1 ? 1 : count);
-  return m_player->loops();
+  m_loops = count < 1 ? 1 : count;
+  send([loops = m_loops](MediaEngine& engine, int command) { engine.setLoops(loops, command); });
+  return m_loops;
 }
 
 void PlayerControl::stop() {
-  m_failed = false;
-  m_player->stop();
+  m_playStarts = false;
+  m_playCommand = send([](MediaEngine& engine, int command) { engine.stop(command); });
 }
 
-std::string PlayerControl::url() const { return m_player->source().toString().toStdString(); }
+std::string PlayerControl::url() const { return m_url; }
 
-int PlayerControl::playCount() const { return m_player->loops(); }
+int PlayerControl::playCount() const { return m_loops; }
 
 std::string PlayerControl::status() const {
-  if (m_failed) return "无法播放";
-  if (m_player->playbackState() == QMediaPlayer::StoppedState) return kStoppedText;
-  switch (m_player->mediaStatus()) {
+  const MediaReport::Snapshot now = m_report->get();
+  if (now.handled < m_playCommand) return m_playStarts ? "正在连接" : kStoppedText;
+  if (now.failed) return "无法播放";
+  if (now.playback == QMediaPlayer::StoppedState) return kStoppedText;
+  switch (now.media) {
     case QMediaPlayer::InvalidMedia:
       return "无法播放";
     case QMediaPlayer::StalledMedia:

@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 
-class QAudioOutput;
-class QMediaPlayer;
+class QVideoSink;
 class QVideoWidget;
 class QWidget;
 
 namespace shiliu {
+
+class MediaEngine;
+class MediaReport;
 
 // A video player laid over a rectangle of a window: the picture only, no buttons or bar.
 // The windows keep two of them (PortraitPlayer over the tall cover box, LandscapePlayer
@@ -20,6 +22,11 @@ namespace shiliu {
 // The media engine exists from construction, so every operation is safe before create():
 // a play count or an address given early is kept, and playback without a picture area
 // simply has nothing to draw on. Use from the user-interface thread only.
+//
+// The engine itself runs on the media thread (media_thread.h): every operation hands it
+// its command and returns at once, so stopping or replacing a playing video never holds
+// up the window. Until the engine has carried a command out, status() tells what the
+// command leads to ("正在连接" after an address, "已停止" after a stop).
 class PlayerControl {
  public:
   // Status text of a player that is not playing: never started, stopped, or played to
@@ -63,12 +70,24 @@ class PlayerControl {
   std::string status() const;
 
  private:
-  // The output is declared first so that the player, which refers to it, goes first.
-  std::unique_ptr<QAudioOutput> m_audio;
-  std::unique_ptr<QMediaPlayer> m_player;
+  // Queues fn(engine, number) for the media thread; returns the new command's number.
+  template <typename Fn>
+  int send(Fn fn);
+
+  // Touched on the media thread only; this object keeps it alive until its last command.
+  std::shared_ptr<std::unique_ptr<MediaEngine>> m_engine;
+  std::shared_ptr<MediaReport> m_report;
+  // The engine draws here; each frame is passed on to the picture area. Let go on the
+  // media thread once the engine is gone.
+  QVideoSink* m_sink = nullptr;
   // Owned by the window it sits in; goes away with it.
   QPointer<QVideoWidget> m_video;
-  bool m_failed = false;
+  std::string m_url;
+  int m_loops = 1;
+  int m_commands = 0;
+  // The last address or stop command, and whether it starts playback.
+  int m_playCommand = 0;
+  bool m_playStarts = false;
 };
 
 }  // namespace shiliu

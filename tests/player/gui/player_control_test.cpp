@@ -5,15 +5,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
 #include <QWidget>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 
 #include "player/media_backend.h"
-#include "support/temp_dir.h"
+#include "support/test_clip.h"
 #include "support/test_server.h"
 
 namespace shiliu {
@@ -35,19 +35,8 @@ class PlayerControlTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     PreferGStreamerBackend();
-    s_dir = std::make_unique<test::TempDir>();
-    const std::string clip = s_dir->file("clip.mp4");
-    const std::string command =
-        "ffmpeg -loglevel error -y -f lavfi -i testsrc=duration=2:size=160x120:rate=25 "
-        "-f lavfi -i sine=frequency=440:duration=2 -c:v libx264 -pix_fmt yuv420p "
-        "-c:a aac -shortest -movflags +faststart '" +
-        clip + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(clip, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    s_clip = bytes.str();
-    ASSERT_GT(s_clip.size(), 1000u);
+    s_clip = test::TestClipBytes(2);
+    ASSERT_GT(s_clip.size(), 1000u) << "ffmpeg could not make the test clip";
     // httplib answers byte ranges of set_content bodies, as media servers do.
     s_server = std::make_unique<test::TestServer>();
     s_server->server().Get("/clip.mp4", [](const httplib::Request&, httplib::Response& res) {
@@ -56,10 +45,7 @@ class PlayerControlTest : public ::testing::Test {
     s_server->start();
   }
 
-  static void TearDownTestSuite() {
-    s_server.reset();
-    s_dir.reset();
-  }
+  static void TearDownTestSuite() { s_server.reset(); }
 
   static std::string url(const std::string& path) { return s_server->url(path); }
 
@@ -77,7 +63,6 @@ class PlayerControlTest : public ::testing::Test {
 
   QWidget m_window;
 
-  static inline std::unique_ptr<test::TempDir> s_dir;
   static inline std::string s_clip;
   static inline std::unique_ptr<test::TestServer> s_server;
 };
@@ -96,6 +81,32 @@ TEST_F(PlayerControlTest, PlayCountOnePlaysOnceAndEndsStopped) {
   EXPECT_GE(elapsed, 1800);
   // The window's timer hides a stopped player; the player itself stays where it is.
   EXPECT_TRUE(player.isShown());
+}
+
+TEST_F(PlayerControlTest, FramesReachThePictureAreaAndStopOrReplaceReturnAtOnce) {
+  m_window.resize(400, 300);
+  m_window.show();
+  PlayerControl player;
+  player.create(&m_window, QRect(0, 0, 160, 120));
+  player.setPlayCount(3);
+  player.setUrl(url("/clip.mp4"));
+  auto* area = m_window.findChild<QVideoWidget*>();
+  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(
+      WaitFor([&] { return area->videoSink()->videoFrame().size() == QSize(160, 120); }, 15000))
+      << "last status: " << player.status();
+
+  // The engine winds a playing pipeline down on its own thread; the window does not wait.
+  QElapsedTimer timer;
+  timer.start();
+  player.stop();
+  player.setUrl(url("/clip.mp4"));
+  player.stop();
+  EXPECT_LT(timer.elapsed(), 50);
+  EXPECT_EQ(player.status(), PlayerControl::kStoppedText);
+  player.setUrl(url("/clip.mp4"));
+  EXPECT_EQ(player.status(), "正在连接");
+  EXPECT_TRUE(WaitFor([&] { return player.status() == "正在播放"; }, 15000));
 }
 
 TEST_F(PlayerControlTest, PlayCountThreePlaysThreeTimesInARow) {

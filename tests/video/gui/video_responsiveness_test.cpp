@@ -8,6 +8,9 @@
 #include <filesystem>
 
 #include "app/settings_file.h"
+#include "player/player_control.h"
+#include "support/test_clip.h"
+#include "support/test_server.h"
 #include "support/gui/gui_actions.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
@@ -91,6 +94,35 @@ TEST_F(VideoResponsivenessTest, LargeDownloadRunsWhileTheWindowAnswers) {
   RecordProperty("ticks", watch.ticks());
   RecordProperty("longest_ui_pause_ms", static_cast<int>(watch.longestPauseMs()));
   EXPECT_LT(watch.longestPauseMs(), 500);
+}
+
+TEST_F(VideoResponsivenessTest, PublishingOverAPlayingVideoKeepsTheWindowAnswering) {
+  // The video of an earlier result still plays when the next result is published; the
+  // publish stops it and plays the new one in its place.
+  const std::string& clip = TestClipBytes(20);
+  ASSERT_FALSE(clip.empty()) << "ffmpeg could not make the test clip";
+  TestServer media;
+  media.server().Get("/clip.mp4", [&clip](const httplib::Request&, httplib::Response& res) {
+    res.set_content(clip, "video/mp4");
+  });
+  media.start();
+  SettingsFile::WriteFlag("自动播放", true);
+  openWindow();
+  ASSERT_TRUE(WaitUntil([this] { return window().playersCreated(); }));
+  PlayerControl& playing = window().portraitPlayer();
+  playing.setUrl(media.url("/clip.mp4"));
+  playing.show();
+  ASSERT_TRUE(WaitUntil([&] { return playing.status() == "正在播放"; }, std::chrono::seconds(15)))
+      << "last status: " << playing.status();
+
+  // The first frames set up the picture area's drawing; the user watches a while first.
+  WaitUntil([] { return false; }, std::chrono::seconds(1));
+  TickWatch watch;
+  parse(m_sites.shareLink("iRNBho6u"));
+  EXPECT_EQ(form().rowCount(kHistoryList), 1);
+  EXPECT_NE(playing.url(), media.url("/clip.mp4"));
+  RecordProperty("longest_ui_pause_ms", static_cast<int>(watch.longestPauseMs()));
+  EXPECT_LT(watch.longestPauseMs(), 250);
 }
 
 }  // namespace
