@@ -13,14 +13,20 @@
 namespace shiliu {
 namespace {
 
-// How long taking the windows down waits for the last workers. The program itself has
-// waited before (main.cpp) and ends without destroying the windows when they run on.
+// How long taking the windows down waits for the last workers. Only tests take a shell
+// down: the program ends its process without destroying the windows (RunProgram).
 constexpr std::chrono::seconds kWorkerWaitOnClose{30};
 
 }  // namespace
 
 AppShell::AppShell(std::function<void(int)> quit) : m_quit(std::move(quit)) {
-  if (!m_quit) m_quit = [](int exitCode) { QCoreApplication::exit(exitCode); };
+  if (!m_quit) {
+    m_quit = [](int exitCode) {
+      // From here on no worker opens a box or a window, and long work returns early.
+      ui::RequestWorkersStop();
+      QCoreApplication::exit(exitCode);
+    };
+  }
 }
 
 AppShell::~AppShell() {
@@ -50,6 +56,8 @@ ui::AppWindow* AppShell::loaded(ui::WindowKind which) const {
 }
 
 void AppShell::open(ui::WindowKind which, QWidget* owner) {
+  // A hand-over still queued when the program began to end opens nothing.
+  if (ui::WorkersShouldStop()) return;
   if (ui::AppWindow* window = loaded(which)) {
     window->reopen();
     return;
@@ -75,8 +83,8 @@ ui::Form* AppShell::loadedForm(ui::WindowKind which) const {
 }
 
 void AppShell::endProcess(int exitCode) {
-  // The windows leave the screen at once; they stay alive until the workers that may
-  // still write to them have finished (main waits for them after the loop returns).
+  // The windows leave the screen at once and stay alive: workers may still write to them
+  // until the process ends (see RunProgram).
   for (auto which : {ui::WindowKind::Collection, ui::WindowKind::Video, ui::WindowKind::Blogger})
     if (ui::Form* form = loadedForm(which)) form->hide();
   m_quit(exitCode);

@@ -21,8 +21,9 @@ class AppWindow;
 // them and stay loaded (hidden, not destroyed, when closed).
 class AppShell : public ui::Navigator {
  public:
-  // quit ends the event loop with an exit code; QCoreApplication::exit unless a test
-  // wants to see it.
+  // quit ends the event loop with an exit code. Unless a test wants to see it, it tells
+  // the workers that the program is ending (no box or window opens from then on) and
+  // leaves the loop with QCoreApplication::exit.
   explicit AppShell(std::function<void(int)> quit = {});
   // Waits for running workers (processing events meanwhile) before the windows go.
   ~AppShell() override;

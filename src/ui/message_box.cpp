@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "ui/ui_thread.h"
+#include "ui/worker.h"
 
 namespace shiliu::ui {
 namespace {
@@ -15,6 +16,10 @@ std::function<int(const MessageBoxRequest&)>& Hook() {
   static std::function<int(const MessageBoxRequest&)> hook;
   return hook;
 }
+
+// The answer of a box nobody sees, once the program is ending: the one that starts
+// nothing further.
+int UnseenAnswer(int flags) { return flags == kMessageYesNo ? kAnswerNo : kAnswerOk; }
 
 int ShowModal(const MessageBoxRequest& request) {
   QMessageBox box(request.owner);
@@ -47,8 +52,11 @@ int ShowModal(const MessageBoxRequest& request) {
 }  // namespace
 
 int ShowMessage(const std::string& text, int flags, const std::string& title, QWidget* owner) {
+  if (WorkersShouldStop()) return UnseenAnswer(flags);
   QPointer<QWidget> ownerPointer(owner);
   return CallOnUi([text, flags, title, ownerPointer] {
+    // Looked at again here: the program may have begun to end while this waited in line.
+    if (WorkersShouldStop()) return UnseenAnswer(flags);
     const MessageBoxRequest request{text, flags, title, ownerPointer.data()};
     if (Hook()) return Hook()(request);
     return ShowModal(request);

@@ -29,7 +29,9 @@ struct MessageBoxRequest {
 };
 
 // Shows a modal message box and returns the answer (kAnswerOk, or kAnswerYes / kAnswerNo
-// for kMessageYesNo). owner, when given, is the window the box belongs to.
+// for kMessageYesNo). owner, when given, is the window the box belongs to. Once the
+// program is ending (RequestWorkersStop) no box opens and the answer is kAnswerNo or
+// kAnswerOk.
 int ShowMessage(const std::string& text, int flags = kMessageOk, const std::string& title = "",
                 QWidget* owner = nullptr);
 

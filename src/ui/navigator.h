@@ -24,8 +24,8 @@ class Navigator {
   // The window's form while it is loaded, nullptr before.
   virtual Form* loadedForm(WindowKind which) const = 0;
 
-  // Ends the program with exitCode: the windows leave the screen at once and the event
-  // loop returns; the process ends after that (see main.cpp for the workers).
+  // Ends the program with exitCode: the windows leave the screen at once, the event loop
+  // returns and the process ends right after, without waiting for running workers.
   virtual void endProcess(int exitCode) = 0;
 
   // A new line for the windows' quote label "透明标签_鸡汤"; empty when there is none.

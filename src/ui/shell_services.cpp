@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "ui/ui_thread.h"
+#include "ui/worker.h"
 
 namespace shiliu::ui {
 namespace {
@@ -24,6 +25,7 @@ std::function<bool(const std::string&)>& FolderHook() {
 
 std::string ChooseFileToOpen(const FileDialogRequest& request) {
   return CallOnUi([request]() -> std::string {
+    if (WorkersShouldStop()) return {};
     if (DialogHook()) return DialogHook()(request);
     // "描述|*.ext" becomes Qt's "描述 (*.ext)".
     QString filter = QString::fromStdString(request.filter);
@@ -37,6 +39,7 @@ std::string ChooseFileToOpen(const FileDialogRequest& request) {
 
 bool OpenFolder(const std::string& path) {
   return CallOnUi([path] {
+    if (WorkersShouldStop()) return false;
     if (FolderHook()) return FolderHook()(path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
   });

@@ -6,7 +6,8 @@
 class QWidget;
 
 // Services of the desktop: the open-file dialog and opening a folder in the file manager.
-// Both may be replaced by a hook (tests), and both are callable from any thread.
+// Both may be replaced by a hook (tests), and both are callable from any thread. Once the
+// program is ending (RequestWorkersStop) neither opens anything.
 
 namespace shiliu::ui {
 

@@ -17,7 +17,8 @@ void StartWorker(std::function<void()> fn);
 int RunningWorkers();
 
 // Tells long-running workers that the process is ending; they may poll
-// WorkersShouldStop() and return early. Never cleared.
+// WorkersShouldStop() and return early. From then on the toolkit opens no message box, no
+// file dialog and no file manager: nobody is left to answer them. Never cleared.
 void RequestWorkersStop();
 bool WorkersShouldStop();
 

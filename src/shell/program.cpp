@@ -1,0 +1,29 @@
+#include "shell/program.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/app_shell.h"
+#include "shell/startup.h"
+#include "ui/theme.h"
+
+namespace shiliu {
+
+void RunProgram(QApplication& app, const std::function<void(AppShell&)>& started) {
+  QApplication::setApplicationName(QStringLiteral("shiliu"));
+  QApplication::setApplicationDisplayName(QStringLiteral("石榴视频解析"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  ui::theme::Apply(app);
+
+  const std::string welcomePage = PrepareDataDir();
+  // Never destroyed: the process ends below while workers may still write to the windows.
+  auto* shell = new AppShell;
+  shell->start(welcomePage);
+  if (started) started(*shell);
+  const int exitCode = QApplication::exec();
+  std::fflush(nullptr);
+  std::_Exit(exitCode);
+}
+
+}  // namespace shiliu
