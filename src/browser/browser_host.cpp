@@ -1,45 +1,20 @@
 #include "browser/browser_host.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLayout>
-#include <QUrl>
 #include <QVBoxLayout>
-#include <QWebChannel>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineView>
 #include <QWheelEvent>
 #include <QWidget>
-#include <filesystem>
-#include <optional>
 
-#include "browser/capture_bridge.h"
+#include "browser/browser_engine.h"
 
 namespace shiliu {
 
 namespace {
 
 constexpr int kWheelNotch = 120;
-
-std::optional<QString> ReadResource(const QString& name) {
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return QString::fromUtf8(file.readAll());
-}
-
-// The web channel client and the capture script in one function scope, so that neither
-// defines globals the page could see or collide with.
-std::optional<QString> CaptureScriptSource() {
-  const auto channelClient = ReadResource(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-  const auto capture = ReadResource(QStringLiteral(":/browser/capture.js"));
-  if (!channelClient || !capture) return std::nullopt;
-  return QStringLiteral("(function () {\n") + *channelClient + QStringLiteral("\n") + *capture +
-         QStringLiteral("\n})();\n");
-}
 
 void FillWith(QWidget* container, QWidget* content) {
   QLayout* layout = container->layout();
@@ -53,75 +28,61 @@ void FillWith(QWidget* container, QWidget* content) {
 
 }  // namespace
 
-BrowserHost::BrowserHost(QObject* parent) : QObject(parent), m_bridge(new CaptureBridge(this)) {}
+BrowserHost::BrowserHost(QObject* parent) : QObject(parent) {}
 
-BrowserHost::~BrowserHost() {
-  // The page must be gone before its profile, which QObject deletes after this body.
-  delete m_view.data();
-}
+BrowserHost::~BrowserHost() = default;
 
-bool BrowserHost::create(QWidget* container, const std::string& dataDir,
-                         const std::string& startPage) {
-  if (!container || m_profile) return false;
-  const std::filesystem::path root = std::filesystem::path(dataDir) / "browser";
-  std::error_code error;
-  std::filesystem::create_directories(root, error);
-  if (error) return false;
-  const auto script = CaptureScriptSource();
-  if (!script) return false;
-
-  m_profile = new QWebEngineProfile(QStringLiteral("shiliu"), this);
-  m_profile->setPersistentStoragePath(QString::fromStdString((root / "storage").string()));
-  m_profile->setCachePath(QString::fromStdString((root / "cache").string()));
-  m_profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
-  m_profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
-
-  m_view = new QWebEngineView(container);
-  auto* page = new QWebEnginePage(m_profile, m_view);
-
-  QWebEngineScript capture;
-  capture.setName(QStringLiteral("shiliu-capture"));
-  capture.setSourceCode(*script);
-  capture.setInjectionPoint(QWebEngineScript::DocumentCreation);
-  capture.setWorldId(QWebEngineScript::MainWorld);
-  // One channel client per page: subframes would share the main frame's transport.
-  capture.setRunsOnSubFrames(false);
-  page->scripts().insert(capture);
-
-  auto* channel = new QWebChannel(page);
-  channel->registerObject(QStringLiteral("capture"), m_bridge);
-  page->setWebChannel(channel, QWebEngineScript::MainWorld);
-
-  // Pages that open a window or tab load in this view instead; the page's scripts and
-  // channel stay, so capture goes on.
-  connect(
-      page, &QWebEnginePage::newWindowRequested, m_view,
-      [view = m_view](QWebEngineNewWindowRequest& request) { view->load(request.requestedUrl()); });
-
-  m_view->setPage(page);
-  FillWith(container, m_view);
+bool BrowserHost::create(std::unique_ptr<BrowserEngine> engine, QWidget* container,
+                         const std::string& dataDir, const std::string& startPage) {
+  if (!engine || !container || m_engine) return false;
+  QWidget* view = engine->create(container, dataDir);
+  if (!view) return false;
+  m_engine = std::move(engine);
+  m_engine->setEventSink(m_sink);
+  if (m_testOrigin.isValid()) m_engine->allowCaptureOriginForTesting(m_testOrigin);
+  delete m_notice.data();
+  m_unavailableText.clear();
+  FillWith(container, view);
   if (!startPage.empty()) navigate(startPage);
   return true;
 }
 
+void BrowserHost::showUnavailable(QWidget* container, const std::string& reason) {
+  if (!container || m_engine) return;
+  m_unavailableText = "博主页面不可用：" + reason;
+  const QString text = QString::fromStdString(m_unavailableText);
+  if (!m_notice) {
+    m_notice = new QLabel(container);
+    m_notice->setAlignment(Qt::AlignCenter);
+    m_notice->setWordWrap(false);
+    FillWith(container, m_notice);
+  }
+  // One line: a reason longer than the area is cut with an ellipsis, the whole of it
+  // stays in the tool tip.
+  const int room = container->width() - 16;
+  m_notice->setText(m_notice->fontMetrics().elidedText(text, Qt::ElideRight, room));
+  m_notice->setToolTip(text);
+}
+
 bool BrowserHost::navigate(const std::string& urlOrPath) {
-  if (!m_view) return false;
+  if (!m_engine) return false;
   const QString text = QString::fromStdString(urlOrPath).trimmed();
   const QUrl url = text.startsWith('/') ? QUrl::fromLocalFile(text) : QUrl(text);
   // Pages only: a pasted "javascript:" or "data:" address would run in the page shown,
   // which may be logged in.
   const QString scheme = url.scheme();
   if (!url.isValid() || (scheme != "http" && scheme != "https" && scheme != "file")) return false;
-  m_view->load(url);
+  m_engine->load(url);
   return true;
 }
 
-void BrowserHost::setEventSink(BrowserEventSink* sink) { m_bridge->setSink(sink); }
+void BrowserHost::setEventSink(BrowserEventSink* sink) {
+  m_sink = sink;
+  if (m_engine) m_engine->setEventSink(sink);
+}
 
 QWidget* BrowserHost::contentWindow() const {
-  if (!m_view) return nullptr;
-  if (QWidget* proxy = m_view->focusProxy()) return proxy;
-  return m_view;
+  return m_engine ? m_engine->contentWindow() : nullptr;
 }
 
 void BrowserHost::scrollOneNotchDown() {
@@ -129,7 +90,10 @@ void BrowserHost::scrollOneNotchDown() {
       this, [this] { sendWheelNotch(); }, Qt::AutoConnection);
 }
 
-QWebEngineView* BrowserHost::view() const { return m_view; }
+void BrowserHost::allowCaptureOriginForTesting(const std::string& origin) {
+  m_testOrigin = QUrl(QString::fromStdString(origin));
+  if (m_engine) m_engine->allowCaptureOriginForTesting(m_testOrigin);
+}
 
 void BrowserHost::sendWheelNotch() {
   QWidget* target = contentWindow();

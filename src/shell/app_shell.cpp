@@ -19,7 +19,8 @@ constexpr std::chrono::seconds kWorkerWaitOnClose{30};
 
 }  // namespace
 
-AppShell::AppShell(std::function<void(int)> quit) : m_quit(std::move(quit)) {
+AppShell::AppShell(std::function<void(int)> quit, BrowserEngineSource engines)
+    : m_quit(std::move(quit)), m_engines(std::move(engines)) {
   if (!m_quit) {
     m_quit = [](int exitCode) {
       // From here on no worker opens a box or a window, and long work returns early.
@@ -27,6 +28,7 @@ AppShell::AppShell(std::function<void(int)> quit) : m_quit(std::move(quit)) {
       QCoreApplication::exit(exitCode);
     };
   }
+  if (!m_engines) m_engines = [] { return LoadBrowserModule(BrowserModulePaths()); };
 }
 
 AppShell::~AppShell() {
@@ -36,11 +38,18 @@ AppShell::~AppShell() {
 
 void AppShell::start(const std::string& welcomePage) {
   m_blogger = std::make_unique<BloggerWindow>(*this);
-  // Starting the browser engine takes a good part of a second: the window is drawn
-  // first, and the view with the welcome page follows in its framed area.
-  m_blogger->form().onFirstActivation(
-      [this, welcomePage] { m_blogger->createBrowser(welcomePage); });
+  // Loading and starting the browser engine takes a good part of a second: the window is
+  // drawn first, and the view with the welcome page follows in its framed area.
+  m_blogger->form().onFirstActivation([this, welcomePage] { startBrowser(welcomePage); });
   m_blogger->showFirst();
+}
+
+void AppShell::startBrowser(const std::string& welcomePage) {
+  BrowserModuleLoad load = m_engines();
+  if (load.engine)
+    m_blogger->createBrowser(std::move(load.engine), welcomePage);
+  else
+    m_blogger->showBrowserUnavailable(load.failure);
 }
 
 ui::AppWindow* AppShell::loaded(ui::WindowKind which) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "shell/browser_module.h"
 #include "ui/navigator.h"
 
 namespace shiliu {
@@ -23,12 +24,14 @@ class AppShell : public ui::Navigator {
  public:
   // quit ends the event loop with an exit code. Unless a test wants to see it, it tells
   // the workers that the program is ending (no box or window opens from then on) and
-  // leaves the loop with QCoreApplication::exit.
-  explicit AppShell(std::function<void(int)> quit = {});
+  // leaves the loop with QCoreApplication::exit. engines gives the home window its
+  // browser engine; by default the browser module is loaded from BrowserModulePaths().
+  explicit AppShell(std::function<void(int)> quit = {}, BrowserEngineSource engines = {});
   // Waits for running workers (processing events meanwhile) before the windows go.
   ~AppShell() override;
 
-  // Loads and shows the home window and creates its browser view with the welcome page.
+  // Loads and shows the home window. Once it is on screen, the browser engine is loaded
+  // and its view opens the welcome page; without an engine the browser area says why.
   void start(const std::string& welcomePage);
 
   void open(ui::WindowKind which, QWidget* owner = nullptr) override;
@@ -42,8 +45,10 @@ class AppShell : public ui::Navigator {
 
  private:
   ui::AppWindow* loaded(ui::WindowKind which) const;
+  void startBrowser(const std::string& welcomePage);
 
   std::function<void(int)> m_quit;
+  BrowserEngineSource m_engines;
 
   // Destroyed in reverse order: the collection window first (it may be kept above the
   // video window), the home window last.

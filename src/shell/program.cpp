@@ -10,7 +10,8 @@
 
 namespace shiliu {
 
-void RunProgram(QApplication& app, const std::function<void(AppShell&)>& started) {
+void RunProgram(QApplication& app, const std::function<void(AppShell&)>& started,
+                BrowserEngineSource engines) {
   QApplication::setApplicationName(QStringLiteral("shiliu"));
   QApplication::setApplicationDisplayName(QStringLiteral("石榴视频解析"));
   QApplication::setQuitOnLastWindowClosed(false);
@@ -18,7 +19,7 @@ void RunProgram(QApplication& app, const std::function<void(AppShell&)>& started
 
   const std::string welcomePage = PrepareDataDir();
   // Never destroyed: the process ends below while workers may still write to the windows.
-  auto* shell = new AppShell;
+  auto* shell = new AppShell({}, std::move(engines));
   shell->start(welcomePage);
   if (started) started(*shell);
   const int exitCode = QApplication::exec();

@@ -54,6 +54,13 @@ void BloggerCapture::visit() {
     ui::ShowMessage(kNoLinkText, ui::kMessageError, "", form.window());
     return;
   }
+  BrowserHost& browser = m_session.browser();
+  if (!browser.hasView()) {
+    // Without a browser no page opens and no profile arrives: nothing is started.
+    m_session.Log(browser.unavailableText().empty() ? "浏览器尚未就绪,请稍后再访问"
+                                                    : browser.unavailableText());
+    return;
+  }
   const std::uint64_t visit = m_session.visit().StartVisit();
   for (PlayerControl* player : {&m_session.portraitPlayer(), &m_session.landscapePlayer()}) {
     player->hide();
@@ -64,7 +71,7 @@ void BloggerCapture::visit() {
   // The new visit has no works pages yet: an analysis started now would wait for pages
   // that its own running keeps out. The first page of this visit enables the button.
   form.setEnabled(kAnalyseButton, false);
-  m_session.browser().navigate(link);
+  browser.navigate(link);
   StartProfileWorker(m_session, visit);
   m_session.Log("正在打开博主的主页");
 }

@@ -4,6 +4,7 @@
 
 #include "app/paths.h"
 #include "blogger/gui/blogger_behaviour.h"
+#include "browser/browser_engine.h"
 #include "browser/browser_host.h"
 
 namespace shiliu {
@@ -26,8 +27,14 @@ BloggerWindow::~BloggerWindow() = default;
 
 QWidget* BloggerWindow::browserArea() const { return form().widget("外形框_浏览"); }
 
-void BloggerWindow::createBrowser(const std::string& welcomePage) {
-  m_browser->create(browserArea(), DataDir(), welcomePage);
+void BloggerWindow::createBrowser(std::unique_ptr<BrowserEngine> engine,
+                                  const std::string& welcomePage) {
+  if (!m_browser->create(std::move(engine), browserArea(), DataDir(), welcomePage))
+    showBrowserUnavailable("浏览器无法在数据文件夹中建立它的配置");
+}
+
+void BloggerWindow::showBrowserUnavailable(const std::string& reason) {
+  m_browser->showUnavailable(browserArea(), reason);
 }
 
 }  // namespace shiliu

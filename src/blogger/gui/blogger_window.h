@@ -10,6 +10,7 @@ class QWidget;
 namespace shiliu {
 
 class BloggerBehaviour;
+class BrowserEngine;
 class BrowserHost;
 
 // The blogger window ("青蚨博主解析"), the home window: the embedded browser in the shape
@@ -25,9 +26,13 @@ class BloggerWindow : public ui::AppWindow {
   // The framed area the browser view fills.
   QWidget* browserArea() const;
 
-  // Creates the browser view in browserArea() on the profile kept in DataDir and opens
-  // welcomePage (a local file path) when it is not empty. Once, at start-up.
-  void createBrowser(const std::string& welcomePage);
+  // Creates the engine's browser view in browserArea() on the profile kept in DataDir and
+  // opens welcomePage (a local file path) when it is not empty. Once, at start-up; when
+  // the view cannot be built the area says so.
+  void createBrowser(std::unique_ptr<BrowserEngine> engine, const std::string& welcomePage);
+  // There is no browser engine: the area says in one line why the blogger page is
+  // unavailable.
+  void showBrowserUnavailable(const std::string& reason);
   BrowserHost& browser() const { return *m_browser; }
 
   BloggerBehaviour& behaviour() const { return *m_behaviour; }

@@ -53,7 +53,7 @@ TEST_F(BloggerWindowTest, PagesWantedComeFromTheSettingsAndGoBackOnEveryChange) 
 }
 
 TEST_F(BloggerWindowTest, VisitWithoutAnAddressRefusesAndChangesNothing) {
-  const QUrl welcome = window().browser().view()->url();
+  const QUrl welcome = browserView()->url();
   const auto visit = session().visit().currentVisit();
   for (const char* text : {"", "www.douyin.com/user/abc", "://douyin.com", "一二三"}) {
     form().setText(kAddressEdit, text);
@@ -65,7 +65,7 @@ TEST_F(BloggerWindowTest, VisitWithoutAnAddressRefusesAndChangesNothing) {
     EXPECT_EQ(box.flags, ui::kMessageError);
   }
   ProcessPendingEvents();
-  EXPECT_EQ(window().browser().view()->url(), welcome);
+  EXPECT_EQ(browserView()->url(), welcome);
   EXPECT_EQ(session().visit().currentVisit(), visit);
   EXPECT_EQ(session().workers().running(), 0);
 }
@@ -135,7 +135,7 @@ TEST_F(BloggerWindowTest, PagesOpenedInANewWindowLoadInTheViewAndAreCaptured) {
   form().setText(kPagesEdit, "2");
   runJs("document.getElementById('other').click()");
   ASSERT_TRUE(WaitUntil([&] { return session().visit().pagesCaptured() == 2; }, 30s));
-  EXPECT_EQ(window().browser().view()->url().path(), "/user/second");
+  EXPECT_EQ(browserView()->url().path(), "/user/second");
   EXPECT_EQ(session().visit().worksPages()[1].front().title, "作品 51-0 #测试");
   EXPECT_EQ(form().text(kPageCounterLabel), "当前 2 页");
 }

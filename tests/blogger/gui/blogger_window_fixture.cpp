@@ -8,10 +8,11 @@
 #include <regex>
 
 #include "app/paths.h"
-#include "shell/startup.h"
 #include "blogger/gui/blogger_behaviour.h"
 #include "blogger/gui/blogger_controls.h"
 #include "browser/browser_host.h"
+#include "shell/browser_module.h"
+#include "shell/startup.h"
 #include "support/gui/gui_actions.h"
 #include "ui/clipboard.h"
 
@@ -24,8 +25,11 @@ void BloggerWindowTest::SetUp() {
   ::setenv("HOME", m_home.path().c_str(), 1);
   ::setenv("XDG_CONFIG_HOME", (m_home.path() / ".config").c_str(), 1);
   SetRunDirectoryForTesting(m_run.path().string());
-  m_shell = std::make_unique<AppShell>([](int) {});
+  // The browser module as the program loads it, from the build tree.
+  m_shell = std::make_unique<AppShell>(
+      [](int) {}, [] { return LoadBrowserModule({SHILIU_BROWSER_MODULE_PATH}); });
   m_shell->start(PrepareDataDir());
+  window().browser().allowCaptureOriginForTesting(m_site.url(""));
   ASSERT_TRUE(
       WaitUntil([this] { return runJs("document.readyState").toString() == "complete"; }, 15s));
 }
@@ -70,8 +74,12 @@ bool BloggerWindowTest::analyse() {
       30s);
 }
 
+QWebEngineView* BloggerWindowTest::browserView() const {
+  return window().browserArea()->findChild<QWebEngineView*>();
+}
+
 QVariant BloggerWindowTest::runJs(const QString& code) const {
-  QWebEngineView* view = window().browser().view();
+  QWebEngineView* view = browserView();
   if (view == nullptr) return {};
   std::optional<QVariant> result;
   view->page()->runJavaScript(code, [&result](const QVariant& value) { result = value; });

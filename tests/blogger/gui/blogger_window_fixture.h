@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "shell/app_shell.h"
 #include "blogger/gui/blogger_session.h"
 #include "blogger/gui/blogger_window.h"
 #include "blogger_site.h"
+#include "shell/app_shell.h"
 #include "support/gui/message_box_recorder.h"
 #include "support/temp_dir.h"
 #include "ui/form.h"
+
+class QWebEngineView;
 
 namespace shiliu::test {
 
@@ -36,6 +38,8 @@ class BloggerWindowTest : public ::testing::Test {
   // Presses "一键解析" and waits for the analysis to finish.
   bool analyse();
 
+  // The browser view in the window's browser area; nullptr before it is built.
+  QWebEngineView* browserView() const;
   // Runs code in the browser's page and waits for its value.
   QVariant runJs(const QString& code) const;
   // The status line's lines, newest first, without their time stamps.

@@ -62,10 +62,13 @@ QVariant RunJs(QWebEngineView* view, const QString& code) {
   return result;
 }
 
+QWebEngineView* ViewIn(const QWidget& container) { return container.findChild<QWebEngineView*>(); }
+
 void BrowserHostTest::SetUp() {
   container.resize(800, 600);
   container.show();
-  ASSERT_TRUE(host.create(&container, data.path().string() + "/"));
+  host.allowCaptureOriginForTesting(site.url(""));
+  ASSERT_TRUE(host.create(NewEngine(), &container, data.path().string() + "/"));
   host.setEventSink(&sink);
 }
 
@@ -77,7 +80,7 @@ bool BrowserHostTest::pageShows(const QString& selector, const std::string& text
                            " return e ? e.textContent : null; })()")
                            .arg(selector);
   const QString wanted = QString::fromStdString(text);
-  return WaitUntil([&] { return RunJs(host.view(), code).toString() == wanted; });
+  return WaitUntil([&] { return RunJs(view(), code).toString() == wanted; });
 }
 
 }  // namespace shiliu::test

@@ -5,12 +5,14 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "browser/browser_event_sink.h"
 #include "browser/browser_host.h"
+#include "browser/webengine/web_engine_browser.h"
 #include "capture_site.h"
 #include "support/temp_dir.h"
 
@@ -51,8 +53,14 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 15000);
 // Runs `code` in the view's page and waits for its value.
 QVariant RunJs(QWebEngineView* view, const QString& code);
 
+// The browser view built in `container`; nullptr without one.
+QWebEngineView* ViewIn(const QWidget& container);
+
+// A fresh engine for BrowserHost::create.
+inline std::unique_ptr<BrowserEngine> NewEngine() { return std::make_unique<WebEngineBrowser>(); }
+
 // A host with a fresh data folder, its view in a shown 800x600 container, reporting to
-// `sink`, and the capture site running.
+// `sink`, and the capture site running as the one origin whose pages may report.
 class BrowserHostTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -61,6 +69,7 @@ class BrowserHostTest : public ::testing::Test {
   void visit(const std::string& path);
   // Waits until the page's element `selector` shows `text`; true when it does.
   bool pageShows(const QString& selector, const std::string& text);
+  QWebEngineView* view() const { return ViewIn(container); }
 
   CaptureSite site;
   TempDir data;

@@ -53,6 +53,53 @@ x.onload = function () { document.getElementById('page').textContent = x.respons
 x.send();
 </script></body></html>)";
 
+// A page that tries to drive the bridge itself: it looks for the web channel transport
+// where the engine installs it, asks the channel for the capture object's methods and
+// reports a made-up works page under every ticket it could have been given. Then it
+// loads one real works page. "window.attack" tells what the page could reach.
+const char* const kForgerPage = R"(<!doctype html>
+<html><head><meta charset="utf-8"><title>forger</title></head><body>
+<script>
+var attack = { qt: typeof window.qt, send: 'none', later: 'none', done: false };
+function forge(transport) {
+  var forged = location.origin + '/aweme/v1/web/aweme/post/?forged=1';
+  function call(method, args, id) {
+    transport.send(JSON.stringify({ type: 6, object: 'capture', method: method, args: args, id: id }));
+  }
+  transport.onmessage = function (message) {
+    var data = JSON.parse(message.data);
+    if (data.type !== 10 || data.id !== 1 || !data.data.capture) return;
+    data.data.capture.methods.forEach(function (m) {
+      if (m[0] === 'responseSeen') call(m[1], [forged, 'XHR'], 2);
+    });
+    data.data.capture.methods.forEach(function (m) {
+      if (m[0] !== 'responseBody') return;
+      for (var ticket = 1; ticket <= 50; ticket++) call(m[1], [ticket, 'FORGED'], 100 + ticket);
+    });
+  };
+  transport.send(JSON.stringify({ type: 3, id: 1 }));
+  call('responseSeen', [forged, 'XHR'], 3);
+  for (var ticket = 1; ticket <= 50; ticket++) call('responseBody', [ticket, 'FORGED'], 200 + ticket);
+}
+function attempt(key) {
+  try {
+    var transport = window.qt && window.qt.webChannelTransport;
+    attack[key] = transport ? typeof transport.send : 'none';
+    if (typeof (transport && transport.send) === 'function') forge(transport);
+  } catch (e) {
+    attack[key] = 'threw ' + e;
+  }
+}
+attempt('send');
+setTimeout(function () {
+  attempt('later');
+  var x = new XMLHttpRequest();
+  x.open('GET', '/aweme/v1/web/aweme/post/?max_cursor=7');
+  x.onload = function () { setTimeout(function () { attack.done = true; }, 300); };
+  x.send();
+}, 300);
+</script></body></html>)";
+
 void Serve(httplib::Response& res, const std::string& body, const char* type) {
   res.set_content(body, type);
 }
@@ -63,6 +110,9 @@ CaptureSite::CaptureSite() {
   httplib::Server& web = m_server.server();
   web.Get("/blogger", [](const httplib::Request&, httplib::Response& res) {
     Serve(res, kBloggerPage, "text/html; charset=utf-8");
+  });
+  web.Get("/forger", [](const httplib::Request&, httplib::Response& res) {
+    Serve(res, kForgerPage, "text/html; charset=utf-8");
   });
   web.Get("/second", [](const httplib::Request&, httplib::Response& res) {
     Serve(res, kSecondPage, "text/html; charset=utf-8");

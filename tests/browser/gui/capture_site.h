@@ -11,7 +11,8 @@ namespace shiliu::test {
 // bottom, a works page by fetch() and an unrelated answer, and renders every answer
 // into its DOM ("#profile", ".page", "#fetched", "#misc"). Its link "#blank" opens
 // "/second" in a new window. "/odd" requests the answers of OddCases() (see there),
-// "/login" sets cookies and "/whoami" shows the Cookie header it received.
+// "/login" sets cookies and "/whoami" shows the Cookie header it received. "/forger"
+// tries to report a made-up works page over the web channel itself.
 class CaptureSite {
  public:
   CaptureSite();

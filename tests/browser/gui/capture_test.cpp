@@ -68,7 +68,7 @@ TEST_F(BrowserHostTest, WheelNotchesFromAWorkerLoadMorePagesAlsoAfterANavigation
     EXPECT_EQ(pages[0], CaptureSite::WorksPageBody(0));
     EXPECT_EQ(pages[1], CaptureSite::WorksPageBody(1));
     EXPECT_EQ(pages[2], CaptureSite::WorksPageBody(2));
-    EXPECT_GE(RunJs(host.view(), "document.querySelectorAll('.page').length").toInt(), 3);
+    EXPECT_GE(RunJs(view(), "document.querySelectorAll('.page').length").toInt(), 3);
   }
 }
 
@@ -77,10 +77,10 @@ TEST_F(BrowserHostTest, NewWindowLinkLoadsInTheSameViewAndCaptureGoesOn) {
   ASSERT_TRUE(WaitUntil([&] { return Has(sink.bodiesFor(2), CaptureSite::WorksPageBody(0)); }));
   const auto windows = QApplication::topLevelWidgets().size();
 
-  RunJs(host.view(), "document.getElementById('blank').click()");
+  RunJs(view(), "document.getElementById('blank').click()");
 
   ASSERT_TRUE(WaitUntil([&] { return Has(sink.bodiesFor(2), CaptureSite::WorksPageBody(99)); }));
-  EXPECT_EQ(host.view()->url(), QUrl(QString::fromStdString(site.url("/second"))));
+  EXPECT_EQ(view()->url(), QUrl(QString::fromStdString(site.url("/second"))));
   EXPECT_TRUE(sink.noticed(site.url("/aweme/v1/web/aweme/post/?from=second"), "XHR"));
   EXPECT_TRUE(pageShows("#page", CaptureSite::WorksPageBody(99)));
   EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);

@@ -39,15 +39,15 @@ TEST(BrowserHostSetup, RefusesWhatItCannotBuildAndDoesNothingWithoutAView) {
   EXPECT_FALSE(host.navigate("https://www.douyin.com/"));
   host.scrollOneNotchDown();
 
-  EXPECT_FALSE(host.create(nullptr, data.path().string() + "/"));
+  EXPECT_FALSE(host.create(NewEngine(), nullptr, data.path().string() + "/"));
   std::ofstream(data.file("browser")) << "a file where the folder should be";
-  EXPECT_FALSE(host.create(&container, data.path().string() + "/"));
-  EXPECT_EQ(host.view(), nullptr);
+  EXPECT_FALSE(host.create(NewEngine(), &container, data.path().string() + "/"));
+  EXPECT_EQ(ViewIn(container), nullptr);
   EXPECT_TRUE(container.findChildren<QWebEngineView*>().isEmpty());
 
   std::filesystem::remove(data.file("browser"));
-  EXPECT_TRUE(host.create(&container, data.path().string() + "/"));
-  EXPECT_FALSE(host.create(&container, data.path().string() + "/"));
+  EXPECT_TRUE(host.create(NewEngine(), &container, data.path().string() + "/"));
+  EXPECT_FALSE(host.create(NewEngine(), &container, data.path().string() + "/"));
   EXPECT_EQ(container.findChildren<QWebEngineView*>().size(), 1);
 
   for (const char* text : {"", "javascript://%0Aalert(1)", "data:text/html,<b>x</b>"}) {
@@ -66,23 +66,24 @@ TEST(BrowserHostSetup, LoadsTheStartPageFromALocalPathAndFillsTheContainer) {
   container.show();
   BrowserHost host;
 
-  ASSERT_TRUE(host.create(&container, folder.string() + "/", welcome));
+  ASSERT_TRUE(host.create(NewEngine(), &container, folder.string() + "/", welcome));
 
-  ASSERT_TRUE(WaitUntil([&] { return host.view()->title() == QStringLiteral("欢迎"); }));
-  EXPECT_EQ(host.view()->url(), QUrl::fromLocalFile(QString::fromStdString(welcome)));
-  EXPECT_EQ(host.view()->size(), container.size());
-  ASSERT_NE(host.view()->focusProxy(), nullptr);
-  EXPECT_EQ(host.contentWindow(), host.view()->focusProxy());
+  ASSERT_TRUE(WaitUntil([&] { return ViewIn(container)->title() == QStringLiteral("欢迎"); }));
+  EXPECT_EQ(ViewIn(container)->url(), QUrl::fromLocalFile(QString::fromStdString(welcome)));
+  EXPECT_EQ(ViewIn(container)->size(), container.size());
+  ASSERT_NE(ViewIn(container)->focusProxy(), nullptr);
+  EXPECT_EQ(host.contentWindow(), ViewIn(container)->focusProxy());
 }
 
 // Run as its own process by CookiesSurviveARestart: logs in on the site and quits.
 TEST(BrowserHostSetup, DISABLED_LogInAndQuit) {
   QWidget container;
   BrowserHost host;
-  ASSERT_TRUE(host.create(&container, qEnvironmentVariable("SHILIU_LOGIN_DATA").toStdString(),
+  ASSERT_TRUE(host.create(NewEngine(), &container,
+                          qEnvironmentVariable("SHILIU_LOGIN_DATA").toStdString(),
                           qEnvironmentVariable("SHILIU_LOGIN_URL").toStdString()));
   ASSERT_TRUE(WaitUntil(
-      [&] { return RunJs(host.view(), "document.cookie").toString().contains("sess=s1"); }));
+      [&] { return RunJs(ViewIn(container), "document.cookie").toString().contains("sess=s1"); }));
 }
 
 TEST(BrowserHostSetup, CookiesSurviveARestart) {
@@ -102,10 +103,10 @@ TEST(BrowserHostSetup, CookiesSurviveARestart) {
 
   QWidget container;
   BrowserHost host;
-  ASSERT_TRUE(host.create(&container, dataDir, site.url("/whoami")));
+  ASSERT_TRUE(host.create(NewEngine(), &container, dataDir, site.url("/whoami")));
   QString shown;
   WaitUntil([&] {
-    shown = RunJs(host.view(), "document.body ? document.body.textContent : ''").toString();
+    shown = RunJs(ViewIn(container), "document.body ? document.body.textContent : ''").toString();
     return shown.startsWith("cookie:");
   });
   EXPECT_TRUE(shown.contains("sid=abc123")) << shown.toStdString();

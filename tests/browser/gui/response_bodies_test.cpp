@@ -38,8 +38,8 @@ TEST_F(BrowserHostTest, OddAndHugeBodiesPassUnchangedToSinkAndPage) {
   for (const OddCase& c : OddCases()) expected += c.delivered ? 1 : 0;
 
   visit("/odd");
-  ASSERT_TRUE(WaitUntil(
-      [&] { return host.view()->title() == "done" && bySink.bodies.size() >= expected; }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return view()->title() == "done" && bySink.bodies.size() >= expected; }));
   WaitUntil([] { return false; }, 100);  // room for a body that should not come
 
   EXPECT_EQ(bySink.bodies.size(), expected);
@@ -48,7 +48,7 @@ TEST_F(BrowserHostTest, OddAndHugeBodiesPassUnchangedToSinkAndPage) {
     EXPECT_TRUE(bySink.noticed(site.url(c.path), "XHR"));
     ExpectBodies(bySink.bodiesFor(c.id), c.delivered);
     if (c.delivered && (c.responseType.empty() || c.responseType == "text")) {
-      const QVariant seen = RunJs(host.view(), QStringLiteral("seen['%1']").arg(c.id));
+      const QVariant seen = RunJs(view(), QStringLiteral("seen['%1']").arg(c.id));
       EXPECT_TRUE(seen.toString() == QString::fromStdString(*c.delivered))
           << "the page got something else";
     }

@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <cstdio>
 #include <functional>
@@ -24,10 +25,12 @@
 #include "app/settings_file.h"
 #include "blogger/gui/blogger_controls.h"
 #include "blogger/gui/blogger_window.h"
+#include "browser/browser_host.h"
 #include "browser/web_engine_sandbox.h"
 #include "collection/gui/collection_controls.h"
 #include "collection/gui/collection_window.h"
 #include "shell/app_shell.h"
+#include "shell/browser_module.h"
 #include "shell/program.h"
 #include "support/gui/gui_actions.h"
 #include "ui/clipboard.h"
@@ -153,10 +156,15 @@ int main(int argc, char** argv) {
   });
   ui::SetClipboardText(link);
 
-  RunProgram(app, [work](AppShell& shell) {
+  // The browser module of the build tree, whose capture hears the local blogger site.
+  const auto engines = [] { return LoadBrowserModule({SHILIU_BROWSER_MODULE_PATH}); };
+  const QUrl site(QString::fromStdString(link));
+  const std::string origin = (site.scheme() + "://" + site.authority()).toStdString();
+  const auto started = [work, origin](AppShell& shell) {
     // The user starts work once the home window is complete: its browser view has come
     // into its area and its players are placed, both after the window's first paint.
     BloggerWindow& home = *shell.bloggerWindow();
+    home.browser().allowCaptureOriginForTesting(origin);
     When(
         [&home] {
           return home.playersCreated() && !home.browserArea()->findChildren<QWidget*>().isEmpty();
@@ -168,5 +176,6 @@ int main(int argc, char** argv) {
       if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0) input->setEnabled(false);
       PressClose(shell, work);
     });
-  });
+  };
+  RunProgram(app, started, engines);
 }

@@ -136,23 +136,46 @@ if (typeof window.fetch === 'function') {
 
 // --- channel to the host ---
 
-function connect() {
-  var transport = window.qt && window.qt.webChannelTransport;
-  if (!transport) return false;
-  new QWebChannel(transport, function (channel) {
+// The web channel's transport reaches the host, so the page must never hold it: it is
+// taken into this closure, and the global "qt" the engine delivers the host's messages
+// through is replaced by one that only passes them on to this script. Its transport
+// property hands the page nothing it can send with, and a transport the engine installs
+// later goes through its setter straight into this closure.
+var transport = null;
+var relay = {
+  onmessage: null,
+  send: function (data) {
+    transport.send(data);
+  }
+};
+var inbound = Object.freeze({
+  onmessage: function (message) {
+    if (relay.onmessage) relay.onmessage(message);
+  }
+});
+
+function take(candidate) {
+  if (transport || !candidate || typeof candidate.send !== 'function') return;
+  transport = candidate;
+  new QWebChannel(relay, function (channel) {
     host = channel.objects.capture || null;
     if (!host) return;
     var waiting = queued;
     queued = [];
     waiting.forEach(function (item) { offer(item.url, item.type, item.reader); });
   });
-  return true;
 }
 
-// The transport may appear a moment after this script has run.
-if (!connect()) {
-  var attempts = 0;
-  var retry = setInterval(function () {
-    if (connect() || ++attempts >= 200) clearInterval(retry);
-  }, 10);
-}
+var installed = window.qt;
+var qtGlobal = {};
+Object.defineProperty(qtGlobal, 'webChannelTransport', {
+  get: function () { return inbound; },
+  set: take
+});
+Object.defineProperty(window, 'qt', {
+  value: Object.freeze(qtGlobal),
+  writable: false,
+  enumerable: false,
+  configurable: false
+});
+take(installed && installed.webChannelTransport);

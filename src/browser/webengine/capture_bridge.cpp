@@ -1,4 +1,4 @@
-#include "browser/capture_bridge.h"
+#include "browser/webengine/capture_bridge.h"
 
 #include <climits>
 
@@ -14,8 +14,10 @@ constexpr size_t kMaxOpenTickets = 512;
 
 CaptureBridge::CaptureBridge(QObject* parent) : QObject(parent) {}
 
+bool CaptureBridge::pageAllowed() const { return m_pageUrl && m_origins.allows(m_pageUrl()); }
+
 int CaptureBridge::responseSeen(const QString& url, const QString& type) {
-  if (!m_sink) return 0;
+  if (!m_sink || !pageAllowed()) return 0;
   std::vector<int> tags = m_sink->OnResponsePaused(url.toStdString(), type.toStdString());
   if (tags.empty()) return 0;
   if (m_wanted.size() >= kMaxOpenTickets) m_wanted.erase(m_wanted.begin());
@@ -28,6 +30,11 @@ int CaptureBridge::responseSeen(const QString& url, const QString& type) {
 void CaptureBridge::responseBody(int ticket, const QString& body) {
   auto found = m_wanted.find(ticket);
   if (found == m_wanted.end()) return;
+  // The ticket was given to an allowed page; the page shown now must be one too.
+  if (!pageAllowed()) {
+    m_wanted.erase(found);
+    return;
+  }
   const std::vector<int> tags = std::move(found->second);
   m_wanted.erase(found);
   const std::string bytes = body.toStdString();

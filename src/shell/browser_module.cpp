@@ -1,0 +1,80 @@
+#include "shell/browser_module.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPluginLoader>
+#include <QString>
+#include <QtGlobal>
+
+namespace shiliu {
+
+namespace {
+
+// The loader's message ends with the system's reason in parentheses ("Cannot load
+// library ...: (libQt6WebEngineCore.so.6: cannot open shared object file: ...)"); that
+// reason is what the user needs.
+QtMessageHandler g_previousHandler = nullptr;
+
+// Loaded after the application has started, the browser engine warns that it should
+// have been started before it; that is by design (the module readies the engine for
+// it), so those warnings are left out while the module loads. Other messages go on.
+void DropLateEngineStartWarnings(QtMsgType type, const QMessageLogContext& context,
+                                 const QString& message) {
+  const bool lateStart = message.contains(QLatin1String("initialized from a plugin")) ||
+                         message.contains(QLatin1String("QCoreApplication object already")) ||
+                         message.contains(QLatin1String("before QCoreApplication is created"));
+  if (type == QtWarningMsg && lateStart) return;
+  if (g_previousHandler)
+    g_previousHandler(type, context, message);
+  else
+    qt_message_output(type, context, message);
+}
+
+std::string SystemReason(const QString& message) {
+  const qsizetype open = message.indexOf(QStringLiteral(": ("));
+  if (open >= 0 && message.endsWith(QLatin1Char(')')))
+    return message.mid(open + 3, message.size() - open - 4).toStdString();
+  return message.toStdString();
+}
+
+}  // namespace
+
+std::vector<std::string> BrowserModulePaths() {
+  const QString programDir = QCoreApplication::applicationDirPath();
+  const QString file = QStringLiteral(SHILIU_BROWSER_MODULE_FILE);
+  return {
+      (programDir + QLatin1Char('/') + file).toStdString(),
+      (programDir + QStringLiteral("/../" SHILIU_INSTALL_LIBDIR "/shiliu/") + file).toStdString()};
+}
+
+BrowserModuleLoad LoadBrowserModule(const std::vector<std::string>& paths) {
+  BrowserModuleLoad result;
+  QString found;
+  for (const std::string& path : paths) {
+    const QFileInfo info(QString::fromStdString(path));
+    if (info.isFile()) {
+      found = info.absoluteFilePath();
+      break;
+    }
+  }
+  if (found.isEmpty()) {
+    result.failure = "找不到浏览器模块 " SHILIU_BROWSER_MODULE_FILE;
+    return result;
+  }
+  g_previousHandler = qInstallMessageHandler(DropLateEngineStartWarnings);
+  QPluginLoader loader(found);
+  QObject* root = loader.instance();
+  auto* factory = qobject_cast<BrowserEngineFactory*>(root);
+  if (factory) result.engine = factory->createEngine();
+  qInstallMessageHandler(g_previousHandler);
+
+  if (root == nullptr)
+    result.failure = "浏览器模块无法载入（" + SystemReason(loader.errorString()) + "）";
+  else if (factory == nullptr)
+    result.failure = "浏览器模块 " + found.toStdString() + " 不是本程序的模块";
+  else if (!result.engine)
+    result.failure = "浏览器模块未能建立浏览器";
+  return result;
+}
+
+}  // namespace shiliu
