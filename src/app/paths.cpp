@@ -30,18 +30,33 @@ std::string ExecutableDirectory() {
   return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
 }
 
+// A program installed into a prefix sits in <prefix>/bin beside its menu entry in
+// <prefix>/share/applications. Its folder is shared by every program there, so it keeps
+// its data per user also when the user could write to it (root).
+bool IsInstalledProgramFolder(const std::string& folder) {
+  std::error_code error;
+  const std::filesystem::path entry =
+      std::filesystem::path(folder).parent_path() / "share" / "applications" / kDesktopEntryName;
+  return std::filesystem::exists(entry, error);
+}
+
 }  // namespace
+
+std::string RunDirectoryFor(const std::string& executableDirectory) {
+  if (!executableDirectory.empty() && ::access(executableDirectory.c_str(), W_OK) == 0 &&
+      !IsInstalledProgramFolder(executableDirectory))
+    return executableDirectory;
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  QDir().mkpath(data);
+  return data.toStdString();
+}
 
 std::string RunDirectory() {
   {
     std::lock_guard guard(OverrideLock());
     if (!Override().empty()) return Override();
   }
-  const std::string executable = ExecutableDirectory();
-  if (!executable.empty() && ::access(executable.c_str(), W_OK) == 0) return executable;
-  const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-  QDir().mkpath(data);
-  return data.toStdString();
+  return RunDirectoryFor(ExecutableDirectory());
 }
 
 std::string DataDir() { return RunDirectory() + "/DaTa/"; }
