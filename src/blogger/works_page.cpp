@@ -1,6 +1,7 @@
 #include "blogger/works_page.h"
 
 #include "text/json_document.h"
+#include "video/image_post.h"
 #include "video/integer_text.h"
 #include "video/video_record.h"
 
@@ -24,6 +25,11 @@ WorksRow ReadWork(const JsonDocument& page, const std::string& work) {
   if (row.videoUrl.empty())
     row.videoUrl = page.GetText(work + ".video['play_addr']['url_list'][0]");
   row.musicUrl = page.GetText(work + ".music['play_url'].uri");
+  row.imageUrls = ReadPictureAddresses(page, work + ".images", "url_list");
+  if (!row.imageUrls.empty()) {
+    row.title.insert(0, kImagePostMarker);
+    if (row.coverUrl.empty()) row.coverUrl = row.imageUrls.front();
+  }
   row.orientation = WorkOrientation(NumberAt(page, work + ".video.height"),
                                     NumberAt(page, work + ".video.width"));
   return row;

@@ -16,7 +16,9 @@ std::string FirstWorkId(const JsonDocument& page);
 // The rows of one works page, in the page's order, one for each work whose id is not
 // empty: the description (or "无题"), the first cover address, the third play address
 // (the first when there is no third), the music address and the orientation judged
-// from the video's height and width. A page that is no JSON gives no rows.
+// from the video's height and width. An image post also gets its pictures (the first
+// address of each), the image-post marker in front of its title, and its first picture
+// as cover when it has none. A page that is no JSON gives no rows.
 std::vector<WorksRow> ReadWorksPage(const JsonDocument& page);
 
 // "0" (portrait) when the video is higher than wide, "1" otherwise, so that a square

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace shiliu {
 
@@ -26,6 +27,8 @@ struct WorksRow {
   std::string musicUrl;
   std::string status = kWorksStandbyStatus;
   std::string orientation;  // "0" portrait (higher than wide), "1" otherwise
+  // The pictures of an image post, in order; empty for a video.
+  std::vector<std::string> imageUrls{};
 
   bool operator==(const WorksRow&) const = default;
 };

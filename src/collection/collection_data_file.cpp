@@ -7,6 +7,7 @@
 #include "app/ini_text.h"
 #include "text/gbk_codec.h"
 #include "text/json_document.h"
+#include "video/image_post.h"
 #include "video/integer_text.h"
 
 namespace shiliu {
@@ -56,6 +57,7 @@ std::string CollectionDataFile::EpisodeText(const EpisodeRow& episode) {
   document.AppendText(episode.videoUrl, "视频");
   document.AppendText(episode.musicUrl, "音频");
   document.AppendText(episode.orientation, "横竖");
+  AppendPictures(document, episode.imageUrls, kPicturesMember);
   return document.ToText();
 }
 
@@ -107,6 +109,7 @@ CollectionDataFile::Contents CollectionDataFile::Parse(std::string_view bytes) {
     episode.videoUrl = document.GetText("视频");
     episode.musicUrl = document.GetText("音频");
     episode.orientation = document.GetText("横竖");
+    episode.imageUrls = PicturesAt(document, kPicturesMember);
     contents.episodes.push_back(std::move(episode));
   }
   return contents;

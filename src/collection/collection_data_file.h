@@ -13,7 +13,8 @@ namespace shiliu {
 // order, "标题", "作者", "集数", "原链" and "封面"; section "集数详情" holds one key per
 // episode, "集数" and the episode's number, whose value is the compact JSON object
 // {"集":[..],"标题":[..],"封面":[..],"视频":[..],"音频":[..],"横竖":[..]}, each member an
-// array of one text. The collection identifier and the row statuses are not stored.
+// array of one text; an image post's episode adds "图集", the array of its picture
+// addresses. The collection identifier and the row statuses are not stored.
 class CollectionDataFile {
  public:
   static constexpr char kFileName[] = "数据.ini";

@@ -4,6 +4,7 @@
 
 #include "text/json_document.h"
 #include "text/text_utils.h"
+#include "video/image_post.h"
 #include "video/integer_text.h"
 #include "video/video_record.h"
 
@@ -14,12 +15,17 @@ constexpr char kUntitled[] = "无题";
 
 std::string EntryPath(int index) { return "mixInfo.data[" + std::to_string(index) + "]"; }
 
+std::vector<std::string> PicturesOf(const JsonDocument& page, const std::string& entry) {
+  return ReadPictureAddresses(page, entry + ".images", "urlList");
+}
+
 }  // namespace
 
 bool HasEpisode(const JsonDocument& page, int index) {
   const std::string entry = EntryPath(index);
-  return !page.GetText(entry + ".video.playAddr[0].src").empty() &&
-         !page.GetText(entry + ".video.playApi").empty();
+  return (!page.GetText(entry + ".video.playAddr[0].src").empty() &&
+          !page.GetText(entry + ".video.playApi").empty()) ||
+         !PicturesOf(page, entry).empty();
 }
 
 EpisodeRow ReadEpisode(const JsonDocument& page, int index) {
@@ -34,6 +40,12 @@ EpisodeRow ReadEpisode(const JsonDocument& page, int index) {
   if (video.empty()) video = page.GetText(entry + ".video.playAddr[0].src");
   row.videoUrl = "https:" + video;
   row.musicUrl = page.GetText(entry + ".music.playUrl.uri");
+  row.imageUrls = PicturesOf(page, entry);
+  if (!row.imageUrls.empty()) {
+    row.title.insert(0, kImagePostMarker);
+    if (video.empty()) row.videoUrl.clear();
+    if (row.coverUrl.empty()) row.coverUrl = row.imageUrls.front();
+  }
   const int width = IntegerOfText(page.GetText(entry + ".video.width"));
   const int height = IntegerOfText(page.GetText(entry + ".video.height"));
   row.orientation = std::to_string(width > height ? kLandscape : kPortrait);

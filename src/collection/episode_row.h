@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace shiliu {
 
@@ -20,6 +21,8 @@ struct EpisodeRow {
   std::string videoUrl;
   std::string musicUrl;
   std::string orientation;  // "1" landscape, "0" portrait or square
+  // The pictures of an image post, in order; empty for a video.
+  std::vector<std::string> imageUrls{};
 
   bool operator==(const EpisodeRow&) const = default;
 };

@@ -22,6 +22,9 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
 
+// Where a row keeps its data beside the columns: a role of its first cell no view shows.
+constexpr int kRowDataRole = Qt::UserRole + 1;
+
 QTreeWidgetItem* RowItem(QTreeWidget* list, int row) {
   if (list == nullptr || row < 0 || row >= list->topLevelItemCount()) return nullptr;
   return list->topLevelItem(row);
@@ -286,6 +289,19 @@ void Form::setCellText(const std::string& list, int row, int column, const std::
     auto* item = RowItem(view, row);
     if (item != nullptr && column >= 0 && column < view->columnCount())
       item->setText(column, Q(text));
+  });
+}
+
+std::string Form::rowData(const std::string& list, int row) const {
+  return Query(m_window, [this, list, row]() -> std::string {
+    auto* item = RowItem(this->list(list), row);
+    return item != nullptr ? S(item->data(0, kRowDataRole).toString()) : std::string();
+  });
+}
+
+void Form::setRowData(const std::string& list, int row, const std::string& text) {
+  apply([this, list, row, text] {
+    if (auto* item = RowItem(this->list(list), row)) item->setData(0, kRowDataRole, Q(text));
   });
 }
 

@@ -89,6 +89,10 @@ class Form {
   int insertRow(const std::string& list, int index = -1);
   std::string cellText(const std::string& list, int row, int column) const;
   void setCellText(const std::string& list, int row, int column, const std::string& text);
+  // A text a row carries beside its columns, shown nowhere (e.g. an image post's picture
+  // list); empty for a row that has none. It stays with the row when rows move or go.
+  std::string rowData(const std::string& list, int row) const;
+  void setRowData(const std::string& list, int row, const std::string& text);
   bool isRowChecked(const std::string& list, int row) const;
   void setRowChecked(const std::string& list, int row, bool checked);
   void deleteRow(const std::string& list, int row);

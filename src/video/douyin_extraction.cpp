@@ -2,6 +2,7 @@
 
 #include "text/json_document.h"
 #include "text/text_utils.h"
+#include "video/image_post.h"
 
 namespace shiliu {
 
@@ -26,11 +27,23 @@ std::optional<VideoRecord> ExtractDouyinPage(std::string_view page) {
   JsonDocument document;
   document.Parse(UrlDecode(data, true));
   std::string playApi = document.GetText("app.videoDetail.video.playApi");
-  if (playApi.empty()) return std::nullopt;
   VideoRecord record;
+  if (playApi.empty()) {
+    // An image post has no video; its pictures are the result.
+    record.imageUrls = ReadPictureAddresses(document, "app.videoDetail.images", "urlList");
+    if (record.imageUrls.empty()) return std::nullopt;
+  } else {
+    record.videoUrl = "https:" + playApi;
+  }
   record.title = document.GetText("app.videoDetail.desc");
-  record.videoUrl = "https:" + playApi;
-  record.coverUrl = "https:" + document.GetText("app.videoDetail.video.originCover");
+  std::string originCover = document.GetText("app.videoDetail.video.originCover");
+  if (!originCover.empty()) {
+    record.coverUrl = "https:" + originCover;
+  } else if (record.isImagePost()) {
+    record.coverUrl = record.imageUrls.front();
+  } else {
+    record.coverUrl = "https:";
+  }
   record.musicUrl = document.GetText("app.videoDetail.music.playUrl.uri");
   return record;
 }

@@ -1,6 +1,7 @@
 #include "video/history_record.h"
 
 #include "text/json_document.h"
+#include "video/image_post.h"
 
 namespace shiliu {
 
@@ -12,6 +13,7 @@ std::string HistoryRecordText(const VideoRecord& record) {
   document.AppendText(record.musicUrl, "音频");
   document.AppendText(record.originalLink, "原链");
   document.AppendText(std::to_string(record.orientation), "横竖");
+  AppendPictures(document, record.imageUrls, kPicturesMember);
   return document.ToText();
 }
 
@@ -20,7 +22,8 @@ std::optional<VideoRecord> ReadHistoryRecord(const std::string& text) {
   if (!document.Parse(text)) return std::nullopt;
   VideoRecord record;
   record.videoUrl = document.GetText("['视频']");
-  if (record.videoUrl.empty()) return std::nullopt;
+  record.imageUrls = PicturesAt(document, kPicturesMember);
+  if (record.videoUrl.empty() && !record.isImagePost()) return std::nullopt;
   record.title = document.GetText("['标题']");
   record.coverUrl = document.GetText("['封面']");
   record.musicUrl = document.GetText("['音频']");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace shiliu {
 
@@ -8,7 +9,9 @@ namespace shiliu {
 inline constexpr int kPortrait = 0;
 inline constexpr int kLandscape = 1;
 
-// One parsed video: what the result labels show and what one history slot keeps.
+// One parsed work: what the result labels show and what one history slot keeps. An image
+// post has pictures instead of a video: its video address is empty and its music is the
+// background music.
 struct VideoRecord {
   std::string title;
   std::string coverUrl;
@@ -16,6 +19,9 @@ struct VideoRecord {
   std::string musicUrl;
   std::string originalLink;
   int orientation = kPortrait;
+  std::vector<std::string> imageUrls{};  // the pictures of an image post, in order
+
+  bool isImagePost() const { return !imageUrls.empty(); }
 };
 
 }  // namespace shiliu

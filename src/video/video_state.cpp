@@ -36,4 +36,14 @@ void VideoState::setServiceRoute(std::string route) {
   m_serviceRoute = std::move(route);
 }
 
+std::vector<std::string> VideoState::shownPictures() const {
+  std::lock_guard lock(m_mutex);
+  return m_shownPictures;
+}
+
+void VideoState::setShownPictures(std::vector<std::string> addresses) {
+  std::lock_guard lock(m_mutex);
+  m_shownPictures = std::move(addresses);
+}
+
 }  // namespace shiliu

@@ -3,11 +3,13 @@
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace shiliu {
 
 // The values the video window's parse workers share with its user-interface thread:
-// CurrentLink, CoverImage, Orientation, ParseState and ServiceRoute. Each access is
+// CurrentLink, CoverImage, Orientation, ParseState and ServiceRoute, and the pictures of
+// the shown result when it is an image post. Each access is
 // atomic on its own; the order between them comes from the publish hand-over (a worker
 // sets everything, then ParseState, and as its last write starts the publish timer).
 class VideoState {
@@ -32,14 +34,19 @@ class VideoState {
   void setCoverImage(std::string bytes);
   std::string serviceRoute() const;
   void setServiceRoute(std::string route);
+  // The pictures of the result whose labels were written last (by a parse or a history
+  // row); empty for a video.
+  std::vector<std::string> shownPictures() const;
+  void setShownPictures(std::vector<std::string> addresses);
 
  private:
   std::atomic<int> m_parseState{kIdle};
   std::atomic<int> m_orientation{0};
-  mutable std::mutex m_mutex;  // guards the three texts
+  mutable std::mutex m_mutex;  // guards the three texts and the pictures
   std::string m_currentLink;
   std::string m_coverImage;
   std::string m_serviceRoute;
+  std::vector<std::string> m_shownPictures;
 };
 
 }  // namespace shiliu

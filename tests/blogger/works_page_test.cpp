@@ -46,6 +46,31 @@ TEST(WorksPageTest, ReadsOneRowPerWorkWithAnId) {
   EXPECT_EQ(rows[3].orientation, "1");
 }
 
+TEST(WorksPageTest, AnImagePostRowCarriesItsPicturesAndAMarker) {
+  const std::vector<WorksRow> rows = ReadWorksPage(LoadFixture("works_page_mixed.json"));
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[2].title, "【图文】图文作品");
+  EXPECT_EQ(rows[2].imageUrls, std::vector<std::string>{"https://p1.example.test/image/a4-1.webp"});
+  EXPECT_EQ(rows[2].coverUrl, "https://p1.example.test/cover/a4.jpeg");
+  for (size_t video : {0u, 1u, 3u}) {
+    EXPECT_TRUE(rows[video].imageUrls.empty()) << video;
+    EXPECT_EQ(rows[video].title.find("图文"), std::string::npos) << video;
+  }
+
+  // Without a cover of its own, the first picture stands for it.
+  JsonDocument page;
+  page.Parse(
+      R"({"aweme_list":[{"aweme_id":"7","desc":"","images":[)"
+      R"({"url_list":["https://p/1.webp","https://p/1.jpeg"]},{"url_list":["https://p/2.png"]}],)"
+      R"("video":{"play_addr":{"url_list":["https://m/bgm.mp3"]}}}]})");
+  const std::vector<WorksRow> untitled = ReadWorksPage(page);
+  ASSERT_EQ(untitled.size(), 1u);
+  EXPECT_EQ(untitled[0].title, "【图文】无题");
+  EXPECT_EQ(untitled[0].coverUrl, "https://p/1.webp");
+  EXPECT_EQ(untitled[0].imageUrls,
+            (std::vector<std::string>{"https://p/1.webp", "https://p/2.png"}));
+}
+
 TEST(WorksPageTest, PagesWithoutWorksGiveNoRows) {
   for (const char* text : {"", "not json", "{}", "{\"aweme_list\":[]}", "{\"aweme_list\":{}}",
                            "[{\"aweme_id\":\"1\"}]", "{\"aweme_list\":[{\"aweme_id\":\"\"}]}"}) {

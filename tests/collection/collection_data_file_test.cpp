@@ -66,6 +66,24 @@ TEST(CollectionDataFileTest, WhatIsWrittenReadsBackTheSame) {
             CollectionDataFile::Compose(Summary(), rows));
 }
 
+// An image post's episode keeps its pictures in "图集" after the known members; the
+// videos' values stay as they were.
+TEST(CollectionDataFileTest, ImagePostEpisodesKeepTheirPictures) {
+  EpisodeRow post = Episode("3", "【图文】九月", "0");
+  post.videoUrl.clear();
+  post.imageUrls = {"https://p/1.webp?x-signature=a%2Bb", "https://p/2.jpeg"};
+  const std::vector<EpisodeRow> rows = {post, Episode("2", "第二集", "0")};
+  const std::string bytes = CollectionDataFile::Compose(Summary(), rows);
+  EXPECT_NE(bytes.find(Utf8ToGbkBytes(
+                "\"横竖\":[\"0\"],\"图集\":[\"https://p/1.webp?x-signature=a%2Bb\",\"https://p/"
+                "2.jpeg\"]}\r\n"
+                "集数2={\"集\":[\"2\"],\"标题\":[\"第二集\"],\"封面\":[\"https://c/2.jpg\"],"
+                "\"视频\":[\"https://v/2.mp4?a=1&b=\\\"2\\\"\"],\"音频\":[\"https://m/2.mp3\"],"
+                "\"横竖\":[\"0\"]}\r\n")),
+            std::string::npos);
+  EXPECT_EQ(CollectionDataFile::Parse(bytes).episodes, rows);
+}
+
 // Only keys that a count from 1 to the total would name are read, whatever the total
 // claims; values that are not episodes are skipped.
 TEST(CollectionDataFileTest, HostileFileReadsOnlyTheEpisodesThatExist) {

@@ -43,6 +43,22 @@ TEST(EpisodeReaderTest, EntriesBecomeRows) {
        R"({"desc":"y","video":{"width":"1280","height":"720","playAddr":[{"src":"//a"}],"playApi":"//b"}})",
        true,
        {"", "y", "", "https://b", "", "1"}},
+      {"image post: pictures instead of a video, a marker before the title",
+       R"({"desc":"九月 图集","video":{"width":1080,"height":1440,"playAddr":[],"playApi":"",
+           "originCoverUrlList":["https://c/9.jpg"]},"music":{"playUrl":{"uri":"https://m/9.mp3"}},
+           "images":[{"urlList":["https://p/1.webp","https://p/1.jpeg"]},{"urlList":["//p/2.png"]}]})",
+       true,
+       {"",
+        "【图文】九月图集",
+        "https://c/9.jpg",
+        "",
+        "https://m/9.mp3",
+        "0",
+        {"https://p/1.webp", "https://p/2.png"}}},
+      {"image post without a cover of its own shows its first picture",
+       R"({"desc":"","video":{"width":1080,"height":1080},"images":[{"urlList":["https://p/1.webp"]}]})",
+       true,
+       {"", "【图文】无题", "https://p/1.webp", "", "", "0", {"https://p/1.webp"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -38,5 +38,32 @@ TEST(HistoryRecordTest, SlotsWithoutAVideoAreSkipped) {
   }
 }
 
+TEST(HistoryRecordTest, AnImagePostKeepsItsPicturesAfterTheOtherMembers) {
+  VideoRecord record{"九月",   "https://c/1.jpeg", "", "https://m/1.mp3", "https://v.douyin.com/n/",
+                     kPortrait};
+  record.imageUrls = {"https://p/1.webp?a=1&b=%2B", "https://p/2.jpeg"};
+  const std::string text = HistoryRecordText(record);
+  EXPECT_EQ(
+      text,
+      R"({"标题":["九月"],"封面":["https://c/1.jpeg"],"视频":[""],"音频":["https://m/1.mp3"],)"
+      R"("原链":["https://v.douyin.com/n/"],"横竖":["0"],)"
+      R"("图集":["https://p/1.webp?a=1&b=%2B","https://p/2.jpeg"]})");
+  std::optional<VideoRecord> back = ReadHistoryRecord(text);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->imageUrls, record.imageUrls);
+  EXPECT_TRUE(back->videoUrl.empty());
+  EXPECT_EQ(back->musicUrl, record.musicUrl);
+}
+
+TEST(HistoryRecordTest, RecordsWrittenBeforePicturesExistedReadAsVideos) {
+  std::optional<VideoRecord> back = ReadHistoryRecord(
+      R"({"标题":["旧"],"封面":[""],"视频":["https://v/old"],"音频":[""],"原链":["x"],"横竖":["0"]})");
+  ASSERT_TRUE(back.has_value());
+  EXPECT_FALSE(back->isImagePost());
+  EXPECT_EQ(back->videoUrl, "https://v/old");
+  // Without video and with an empty picture list, a slot still holds nothing to show.
+  EXPECT_FALSE(ReadHistoryRecord(R"({"标题":["空"],"视频":[""],"图集":[""]})").has_value());
+}
+
 }  // namespace
 }  // namespace shiliu

@@ -10,6 +10,7 @@
 #include "ui/form.h"
 #include "ui/ui_thread.h"
 #include "video/gui/post_to_open_window.h"
+#include "video/image_post.h"
 
 namespace shiliu {
 
@@ -28,6 +29,7 @@ void AppendRow(ui::Form& form, const WorksRow& work) {
   form.setCellText(kWorksList, row, kWorksMusicColumn, work.musicUrl);
   form.setCellText(kWorksList, row, kWorksStatusColumn, work.status);
   form.setCellText(kWorksList, row, kWorksOrientationColumn, work.orientation);
+  form.setRowData(kWorksList, row, ImageListText(work.imageUrls));
   form.setCurrentRow(kWorksList, row);
   form.scrollToRow(kWorksList, row);
 }
@@ -89,12 +91,17 @@ void BloggerAnalysis::addRows() {
 void BloggerAnalysis::DedupeWorks() {
   ui::Form& form = m_session.form();
   m_session.Log("正在进行作品去重");
-  // One trip to the UI thread for the whole column instead of one per row.
+  // One trip to the UI thread for the whole column instead of one per row. An image
+  // post's "video" is its background music, which other posts may share; its pictures
+  // tell it apart.
   const std::vector<std::string> addresses = ui::CallOnUi([&form] {
     std::vector<std::string> cells;
     const int rows = form.rowCount(kWorksList);
-    for (int row = 0; row < rows; ++row)
-      cells.push_back(form.cellText(kWorksList, row, kWorksVideoColumn));
+    for (int row = 0; row < rows; ++row) {
+      std::string pictures = form.rowData(kWorksList, row);
+      cells.push_back(pictures.empty() ? form.cellText(kWorksList, row, kWorksVideoColumn)
+                                       : std::move(pictures));
+    }
     return cells;
   });
   const std::vector<int> doomed = shiliu::DedupeWorks(addresses);

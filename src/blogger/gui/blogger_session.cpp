@@ -44,4 +44,14 @@ void BloggerSession::showLog() {
 
 int BloggerSession::pagesWanted() const { return IntegerOfText(form().text(kPagesEdit)); }
 
+std::vector<std::string> BloggerSession::shownPictures() const {
+  std::lock_guard lock(m_picturesMutex);
+  return m_shownPictures;
+}
+
+void BloggerSession::setShownPictures(std::vector<std::string> addresses) {
+  std::lock_guard lock(m_picturesMutex);
+  m_shownPictures = std::move(addresses);
+}
+
 }  // namespace shiliu

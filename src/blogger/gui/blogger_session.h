@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "blogger/blogger_visit.h"
 #include "blogger/gui/blogger_workers.h"
@@ -44,6 +46,11 @@ class BloggerSession {
   bool analysisRunning() const { return m_analysisRunning; }
   void setAnalysisRunning(bool running) { m_analysisRunning = running; }
 
+  // The pictures of the work whose details the labels show; empty for a video. Any
+  // thread.
+  std::vector<std::string> shownPictures() const;
+  void setShownPictures(std::vector<std::string> addresses);
+
   // TotalWorks: the number of works of the blogger shown, 0 until a profile is shown.
   int totalWorks() const { return m_totalWorks; }
   void setTotalWorks(int works) { m_totalWorks = works; }
@@ -56,6 +63,8 @@ class BloggerSession {
   StatusLog m_log;
   std::atomic<int> m_totalWorks{0};
   std::atomic<bool> m_analysisRunning{false};
+  mutable std::mutex m_picturesMutex;
+  std::vector<std::string> m_shownPictures;
   // Declared last: its destructor ends the workers while everything above still exists.
   BloggerWorkers m_workers;
 };

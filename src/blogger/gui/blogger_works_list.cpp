@@ -10,6 +10,7 @@
 #include "ui/clipboard.h"
 #include "ui/event_pump.h"
 #include "ui/form.h"
+#include "video/image_post.h"
 
 namespace shiliu {
 
@@ -40,7 +41,11 @@ void BloggerWorksList::showDetails(int row) {
   form.setText(kTitleLabel, form.cellText(kWorksList, row, kWorksTitleColumn));
   const std::string cover = form.cellText(kWorksList, row, kWorksCoverColumn);
   form.setText(kCoverLabel, cover);
-  form.setText(kVideoLabel, form.cellText(kWorksList, row, kWorksVideoColumn));
+  // An image post's video label says so; its pictures are kept for the "下" button.
+  std::vector<std::string> pictures = ReadImageList(form.rowData(kWorksList, row));
+  form.setText(kVideoLabel, pictures.empty() ? form.cellText(kWorksList, row, kWorksVideoColumn)
+                                             : ImagePostSummary(pictures.size()));
+  m_session.setShownPictures(std::move(pictures));
   form.setText(kMusicLabel, form.cellText(kWorksList, row, kWorksMusicColumn));
   // The tall box shows the cover whatever the work's orientation. The picture is fetched
   // on a worker so that going through the list never waits for the network.
@@ -56,7 +61,10 @@ void BloggerWorksList::play() {
   ui::Form& form = m_session.form();
   const int row = form.currentRow(kWorksList);
   if (row < 0 || form.cellText(kWorksList, row, kWorksNumberColumn).empty()) return;
-  const std::string video = form.text(kVideoLabel);
+  // An image post plays its background music.
+  const std::string video = m_session.shownPictures().empty()
+                                ? form.text(kVideoLabel)
+                                : form.cellText(kWorksList, row, kWorksVideoColumn);
   PlayerControl& portrait = m_session.portraitPlayer();
   PlayerControl& landscape = m_session.landscapePlayer();
   if (form.cellText(kWorksList, row, kWorksOrientationColumn) != "0") {
@@ -73,6 +81,11 @@ void BloggerWorksList::play() {
     landscape.hide();
     form.setVisible(kLandscapePicture, false);
     m_session.visit().setMode(BloggerVisit::kPortraitPlaying);
+  }
+  // Music has no picture to show: the cover stays in sight.
+  if (!m_session.shownPictures().empty()) {
+    portrait.hide();
+    landscape.hide();
   }
   form.setTimerPeriod(kPlayTimer, kPlayTimerPeriod);
   m_session.Log("执行播放视频");

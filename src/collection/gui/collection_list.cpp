@@ -1,11 +1,15 @@
 #include "collection/gui/collection_list.h"
 
+#include <string>
+#include <vector>
+
 #include "collection/gui/collection_controls.h"
 #include "collection/gui/collection_window.h"
 #include "collection/gui/cover_loader.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
 #include "ui/message_box.h"
+#include "video/image_post.h"
 #include "video/integer_text.h"
 #include "video/video_record.h"
 
@@ -39,6 +43,9 @@ void CollectionList::onClick() {
                                                 {kMusicLabel, kMusicColumn}};
   for (const auto& [label, column] : fields)
     form.setText(label, form.cellText(kEpisodeList, row, column));
+  // An image post's video label says so.
+  const std::vector<std::string> pictures = ReadImageList(form.rowData(kEpisodeList, row));
+  if (!pictures.empty()) form.setText(kVideoLabel, ImagePostSummary(pictures.size()));
   const int orientation = IntegerOfText(form.cellText(kEpisodeList, row, kOrientationColumn));
   // Pressing the parse button next parses the whole collection again.
   ui::SetClipboardText(form.text(kLinkLabel));
@@ -57,14 +64,17 @@ void CollectionList::onDoubleClick() {
   if (row < 0) return;
   ui::Form& form = m_window.form();
   const int orientation = IntegerOfText(form.cellText(kEpisodeList, row, kOrientationColumn));
-  // The preceding click has put the episode's video address into its label.
-  const std::string video = form.text(kVideoLabel);
+  // The preceding click has put the episode's video address into its label. An image
+  // post plays its music, unseen, so that its cover stays in sight.
+  const bool imagePost = !form.rowData(kEpisodeList, row).empty();
+  const std::string video =
+      imagePost ? form.cellText(kEpisodeList, row, kMusicColumn) : form.text(kVideoLabel);
   m_window.setPlaybackStarting(true);
   PlayerControl& player = orientation == kPortrait && !video.empty() ? m_window.portraitPlayer()
                                                                      : m_window.landscapePlayer();
   player.setPlayCount(1);
   player.setUrl(video);
-  player.show();
+  if (!imagePost) player.show();
   m_window.setPlaybackStarting(false);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/form.h"
 #include "ui/ui_thread.h"
 #include "video/gui/post_to_open_window.h"
+#include "video/image_post.h"
 
 namespace shiliu {
 
@@ -27,6 +28,7 @@ void AddEpisodeRow(ui::Form& form, const EpisodeRow& episode, int index) {
     for (const auto& [column, field] : kCells)
       form.setCellText(kEpisodeList, row, column, episode.*field);
     form.setCellText(kEpisodeList, row, kStatusColumn, kStandbyStatus);
+    form.setRowData(kEpisodeList, row, ImageListText(episode.imageUrls));
   };
   // A worker hands the whole row over in one trip and goes on without waiting for it.
   if (ui::IsUiThread()) {
@@ -40,6 +42,7 @@ EpisodeRow EpisodeRowAt(const ui::Form& form, int row) {
   EpisodeRow episode;
   for (const auto& [column, field] : kCells)
     episode.*field = form.cellText(kEpisodeList, row, column);
+  episode.imageUrls = ReadImageList(form.rowData(kEpisodeList, row));
   return episode;
 }
 

@@ -15,10 +15,13 @@ namespace shiliu {
 using namespace video_controls;
 
 VideoBehaviour::VideoBehaviour(VideoWindow& window)
-    : m_window(window), m_downloads(window), m_history(window, m_downloads) {
+    : m_window(window),
+      m_downloads(window),
+      m_pictures(window.form()),
+      m_history(window, m_downloads, m_pictures) {
   ui::Form& form = window.form();
   form.onClick(kParseButton, [this] { OnParseClicked(m_window); });
-  form.onTimer(kParseTimer, [this] { PublishResult(m_window, m_downloads); });
+  form.onTimer(kParseTimer, [this] { PublishResult(m_window, m_downloads, m_pictures); });
 
   form.onClick(kHistoryList, [this] { m_history.onClick(); });
   form.onDoubleClick(kHistoryList, [this] { m_history.onDoubleClick(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "video/gui/picture_show.h"
 #include "video/gui/video_downloads.h"
 #include "video/gui/video_history_list.h"
 
@@ -15,10 +16,12 @@ class VideoBehaviour {
   explicit VideoBehaviour(VideoWindow& window);
 
   VideoDownloads& downloads() { return m_downloads; }
+  const PictureShow& pictures() const { return m_pictures; }
 
  private:
   VideoWindow& m_window;
   VideoDownloads m_downloads;
+  PictureShow m_pictures;
   VideoHistoryList m_history;
 };
 

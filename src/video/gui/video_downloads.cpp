@@ -3,6 +3,7 @@
 #include "ui/form.h"
 #include "ui/worker.h"
 #include "video/gui/post_to_open_window.h"
+#include "video/gui/shown_result.h"
 #include "video/gui/video_controls.h"
 #include "video/gui/video_window.h"
 #include "video/media_download.h"
@@ -15,11 +16,7 @@ VideoDownloads::VideoDownloads(VideoWindow& window) : m_window(window) {}
 
 void VideoDownloads::DownloadCurrentMedia() {
   ui::Form& form = m_window.form();
-  VideoRecord shown;
-  shown.title = form.text(kTitleLabel);
-  shown.coverUrl = form.text(kCoverLabel);
-  shown.videoUrl = form.text(kVideoLabel);
-  shown.musicUrl = form.text(kMusicLabel);
+  VideoRecord shown = ShownResult(m_window);
   MediaSelection selection{form.isChecked(kVideoBox), form.isChecked(kCoverBox),
                            form.isChecked(kMusicBox), m_requested};
   int orientation = m_window.state().orientation();

@@ -7,10 +7,13 @@
 #include "ui/form.h"
 #include "ui/message_box.h"
 #include "ui/worker.h"
+#include "video/gui/picture_show.h"
 #include "video/gui/post_to_open_window.h"
+#include "video/gui/shown_result.h"
 #include "video/gui/video_controls.h"
 #include "video/gui/video_downloads.h"
 #include "video/gui/video_window.h"
+#include "video/image_post.h"
 #include "video/integer_text.h"
 #include "video/video_record.h"
 
@@ -28,8 +31,9 @@ constexpr char kDownloadingText[] = "正在下载中...\r\n\r\n";
 
 }  // namespace
 
-VideoHistoryList::VideoHistoryList(VideoWindow& window, VideoDownloads& downloads)
-    : m_window(window), m_downloads(downloads) {}
+VideoHistoryList::VideoHistoryList(VideoWindow& window, VideoDownloads& downloads,
+                                   PictureShow& pictures)
+    : m_window(window), m_downloads(downloads), m_pictures(pictures) {}
 
 void VideoHistoryList::AddRow(ui::Form& form, const VideoRecord& record, int number) {
   int row = form.insertRow(kHistoryList, 0);
@@ -40,6 +44,7 @@ void VideoHistoryList::AddRow(ui::Form& form, const VideoRecord& record, int num
   form.setCellText(kHistoryList, row, kMusic, record.musicUrl);
   form.setCellText(kHistoryList, row, kLink, record.originalLink);
   form.setCellText(kHistoryList, row, kOrientation, std::to_string(record.orientation));
+  form.setRowData(kHistoryList, row, ImageListText(record.imageUrls));
 }
 
 bool VideoHistoryList::currentRowIsEmpty() const {
@@ -51,13 +56,15 @@ void VideoHistoryList::onClick() {
   if (currentRowIsEmpty()) return;
   ui::Form& form = m_window.form();
   int row = form.currentRow(kHistoryList);
-  const std::pair<const char*, int> fields[] = {
-      {kTitleLabel, kTitle}, {kCoverLabel, kCover}, {kVideoLabel, kVideo},
-      {kMusicLabel, kMusic}, {kLinkLabel, kLink},
-  };
-  for (const auto& [label, column] : fields) {
-    form.setText(label, form.cellText(kHistoryList, row, column));
-  }
+  VideoRecord shown;
+  shown.title = form.cellText(kHistoryList, row, kTitle);
+  shown.coverUrl = form.cellText(kHistoryList, row, kCover);
+  shown.videoUrl = form.cellText(kHistoryList, row, kVideo);
+  shown.musicUrl = form.cellText(kHistoryList, row, kMusic);
+  shown.imageUrls = ReadImageList(form.rowData(kHistoryList, row));
+  m_pictures.stop();
+  ShowResultLabels(m_window, shown);
+  form.setText(kLinkLabel, form.cellText(kHistoryList, row, kLink));
   int orientation = IntegerOfText(form.cellText(kHistoryList, row, kOrientation));
   m_window.state().setOrientation(orientation);
   ui::SetClipboardText(form.text(kLinkLabel));
@@ -90,8 +97,16 @@ void VideoHistoryList::onDoubleClick() {
       IntegerOfText(form.cellText(kHistoryList, form.currentRow(kHistoryList), kOrientation));
   m_window.state().setOrientation(orientation);
   std::string video = form.text(kVideoLabel);
-  PlayerControl& player = orientation == kPortrait && !video.empty() ? m_window.portraitPlayer()
-                                                                     : m_window.landscapePlayer();
+  bool portrait = orientation == kPortrait && !video.empty();
+  PlayerControl& player = portrait ? m_window.portraitPlayer() : m_window.landscapePlayer();
+  m_pictures.stop();
+  // An image post shows its pictures where the video would play, with its music unseen.
+  VideoRecord shown = ShownResult(m_window);
+  if (shown.isImagePost()) {
+    player.setUrl(shown.musicUrl);
+    m_pictures.start(portrait ? kPortraitPicture : kLandscapePicture, shown.imageUrls);
+    return;
+  }
   player.setUrl(video);
   player.show();
 }

@@ -4,6 +4,7 @@
 #include "ui/form.h"
 #include "ui/message_box.h"
 #include "video/douyin_video_resolver.h"
+#include "video/gui/shown_result.h"
 #include "video/gui/video_busy_state.h"
 #include "video/gui/video_controls.h"
 #include "video/gui/video_window.h"
@@ -28,10 +29,7 @@ constexpr int kPublishDelayMs = 50;
 void HandOver(VideoWindow& window, const VideoParseOutcome& outcome) {
   ui::Form& form = window.form();
   const VideoRecord& record = outcome.record;
-  form.setText(kTitleLabel, record.title);
-  form.setText(kVideoLabel, record.videoUrl);
-  form.setText(kCoverLabel, record.coverUrl);
-  form.setText(kMusicLabel, record.musicUrl);
+  ShowResultLabels(window, record);
   VideoState& state = window.state();
   state.setCoverImage(outcome.coverImage);
   state.setOrientation(record.orientation);

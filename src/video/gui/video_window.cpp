@@ -27,6 +27,8 @@ VideoWindow::VideoWindow(ui::Navigator& navigator, QWidget* owner)
 
 VideoWindow::~VideoWindow() = default;
 
+const PictureShow& VideoWindow::pictureShow() const { return m_behaviour->pictures(); }
+
 void VideoWindow::reopen() {
   form().setTimerPeriod("时钟_实时", kClockPeriod);
   AppWindow::reopen();

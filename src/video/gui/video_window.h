@@ -7,6 +7,7 @@
 
 namespace shiliu {
 
+class PictureShow;
 class VideoBehaviour;
 
 // The video window ("青蚨视频解析"): single-video parsing, its result area and history.
@@ -20,6 +21,8 @@ class VideoWindow : public ui::AppWindow {
   ~VideoWindow() override;
 
   VideoState& state() { return m_state; }
+  // An image post's pictures shown where a video would play.
+  const PictureShow& pictureShow() const;
   // Ticks of "时钟_实时" counted by twos since the last quote change.
   int quoteTicks() const { return m_quoteTicks; }
 

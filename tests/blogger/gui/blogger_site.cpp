@@ -149,6 +149,14 @@ BloggerSite::BloggerSite() : m_clip(MakeClip()) {
   server.Get(R"(/media/music/.*)", [](const httplib::Request&, httplib::Response& res) {
     res.set_content(std::string(2048, 'm'), "audio/mpeg");
   });
+  server.Get(R"(/media/picture/([12])\.\w+)",
+             [](const httplib::Request& req, httplib::Response& res) {
+               const int n = req.matches[1].str() == "1" ? 1 : 2;
+               res.set_content(ImagePostPicture(n), n == 1 ? "image/webp" : "image/png");
+             });
+  server.Get("/media/bgm.mp3", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(ImagePostMusic(), "audio/mpeg");
+  });
   server.Get("/media/clip.mp4", [this](const httplib::Request&, httplib::Response& res) {
     if (m_clip.empty()) {
       res.status = 404;
@@ -200,8 +208,29 @@ std::string BloggerSite::worksPage(int page) const {
          << height << R"(,"width":)" << width << R"(},"music":{"play_url":{"uri":")"
          << url("/media/music/" + id + ".mp3") << R"("}}})";
   }
+  if (page == 1 && m_imagePost) {
+    json << R"(,{"aweme_id":"7499999999999999999","aweme_type":68,"desc":"图文 1-20","images":[)"
+         << R"({"url_list":[")" << url("/media/picture/1.webp?sig=a%2Bb") << R"("]},)"
+         << R"({"url_list":[")" << url("/media/picture/2.png?sig=c") << R"("]}],)"
+         << R"("video":{"play_addr":{"url_list":[")" << url("/media/bgm.mp3") << R"(",")"
+         << url("/media/bgm.mp3?line=1") << R"("]},"origin_cover":{"url_list":[")"
+         << coverUrl(1, 20) << R"("]},"height":1440,"width":1080},)"
+         << R"("music":{"play_url":{"uri":")" << url("/media/bgm.mp3") << R"("}}})";
+  }
   json << "]}";
   return json.str();
 }
+
+std::string BloggerSite::ImagePostPicture(int n) {
+  QImage image(360, 480, QImage::Format_RGB32);
+  image.fill(n == 1 ? QColor(0x2E, 0x86, 0xC1) : QColor(0xF1, 0xC4, 0x0F));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, n == 1 ? "WEBP" : "PNG");
+  return bytes.toStdString();
+}
+
+std::string BloggerSite::ImagePostMusic() { return std::string(4096, 'b'); }
 
 }  // namespace shiliu::test

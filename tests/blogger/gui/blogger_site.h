@@ -43,12 +43,21 @@ class BloggerSite {
   // The JSON of works page `page` (from 1), as the site serves it.
   std::string worksPage(int page) const;
 
+  // From now on page 1 ends with one more work, an image post "图文 1-20" of two pictures
+  // (served as WebP and PNG) whose play addresses are its background music, as the site
+  // gives image posts.
+  void addImagePost() { m_imagePost = true; }
+  // The bytes of picture n (from 1) of the image post.
+  static std::string ImagePostPicture(int n);
+  static std::string ImagePostMusic();
+
  private:
   std::string profile(const std::string& name) const;
 
   TestServer m_server;
   std::string m_clip;
   std::atomic<int> m_worksPagesServed{0};
+  std::atomic<bool> m_imagePost{false};
 };
 
 }  // namespace shiliu::test

@@ -83,8 +83,8 @@ FakeSites::FakeSites()
                                });
       return;
     }
-    for (const auto& [path, bytes] : m_mediaFiles) {
-      if (path == req.path) return res.set_content(bytes, "application/octet-stream");
+    for (const MediaFile& file : m_mediaFiles) {
+      if (file.path == req.path) return res.set_content(file.bytes, file.contentType);
     }
     res.status = 404;
     res.set_content("<html>404 Not Found</html>", "text/html");
@@ -95,9 +95,10 @@ FakeSites::FakeSites()
 
   m_shareAnswer = VideoRedirect("7312345678901234567");
   m_page = fixturePage();
-  m_mediaFiles = {{"/aweme/v1/play/", VideoBytes()},
-                  {"/obj/tos-cn-p-0015/oQAbCdEfGh~tplv-dy-360p.jpeg", PortraitCover()},
-                  {"/obj/ies-music/7312345000000000001.mp3", MusicBytes()}};
+  const std::string binary = "application/octet-stream";
+  m_mediaFiles = {{"/aweme/v1/play/", VideoBytes(), binary},
+                  {"/obj/tos-cn-p-0015/oQAbCdEfGh~tplv-dy-360p.jpeg", PortraitCover(), binary},
+                  {"/obj/ies-music/7312345000000000001.mp3", MusicBytes(), binary}};
 }
 
 std::string FakeSites::shareLink(const std::string& code) const {
@@ -121,12 +122,16 @@ void FakeSites::setServiceAnswer(std::string answer) {
   m_serviceAnswer = std::move(answer);
 }
 
-void FakeSites::setMedia(const std::string& path, std::string bytes) {
+void FakeSites::setMedia(const std::string& path, std::string bytes, std::string contentType) {
   std::lock_guard lock(m_mutex);
-  for (auto& [known, served] : m_mediaFiles) {
-    if (known == path) return void(served = std::move(bytes));
+  for (MediaFile& file : m_mediaFiles) {
+    if (file.path == path) {
+      file.bytes = std::move(bytes);
+      file.contentType = std::move(contentType);
+      return;
+    }
   }
-  m_mediaFiles.emplace_back(path, std::move(bytes));
+  m_mediaFiles.push_back({path, std::move(bytes), std::move(contentType)});
 }
 
 void FakeSites::setLargeMedia(const std::string& path, size_t size) {
@@ -135,9 +140,8 @@ void FakeSites::setLargeMedia(const std::string& path, size_t size) {
   m_largeSize = size;
 }
 
-std::string FakeSites::fixturePage() const {
-  std::ifstream in(std::string(SHILIU_TEST_DATA_DIR) + "/video/fixtures/douyin_video_page.html",
-                   std::ios::binary);
+std::string FakeSites::fixturePage(const std::string& name) const {
+  std::ifstream in(std::string(SHILIU_TEST_DATA_DIR) + "/video/fixtures/" + name, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return ReplaceAll(text.str(), "MEDIA_HOST", mediaHost());

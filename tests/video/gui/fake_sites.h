@@ -39,15 +39,17 @@ class FakeSites {
   // The video page the Douyin site serves for every modal_id.
   void setVideoPage(std::string page);
   void setServiceAnswer(std::string answer);
-  // What the media host serves at path (any query), replacing what it served there;
-  // unknown paths answer 404.
-  void setMedia(const std::string& path, std::string bytes);
+  // What the media host serves at path (any query), replacing what it served there, and
+  // the type it names; unknown paths answer 404.
+  void setMedia(const std::string& path, std::string bytes,
+                std::string contentType = "application/octet-stream");
   // A large resource at path, generated while it is sent (size bytes of a pattern) at
   // about 128 MB a second.
   void setLargeMedia(const std::string& path, size_t size);
 
-  // A video page made from the fixture, its addresses pointing at the media host.
-  std::string fixturePage() const;
+  // A page made from a fixture of tests/video/fixtures, its addresses pointing at the
+  // media host.
+  std::string fixturePage(const std::string& name = "douyin_video_page.html") const;
   // The body of a share link's redirect to the video with this identifier.
   static std::string VideoRedirect(const std::string& id);
 
@@ -69,7 +71,12 @@ class FakeSites {
   std::string m_shareAnswer;
   std::string m_page;
   std::string m_serviceAnswer;
-  std::vector<std::pair<std::string, std::string>> m_mediaFiles;
+  struct MediaFile {
+    std::string path;
+    std::string bytes;
+    std::string contentType;
+  };
+  std::vector<MediaFile> m_mediaFiles;
   std::string m_largePath;
   size_t m_largeSize = 0;
   std::vector<Request> m_shareLog, m_douyinLog, m_serviceLog, m_mediaLog;
