@@ -1,11 +1,12 @@
-// Not a check: the picture of the video window after a successful parse for the README,
-// taken against the fake sites. Run by scripts/video_window_screenshot under Xvfb, which
-// names the PNG to write and a short clip to play in SHILIU_SCREENSHOT and
-// SHILIU_SCREENSHOT_CLIP.
+// Not a check: the pictures of the video window after a successful parse of a video and
+// of an image post for the README, taken against the fake sites. Run by
+// scripts/video_window_screenshot under Xvfb, which names the PNG to write and a short
+// clip to play in SHILIU_SCREENSHOT and SHILIU_SCREENSHOT_CLIP.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
@@ -81,6 +82,59 @@ TEST_F(VideoScreenshot, DISABLED_ParsedWindow) {
   openWindow();
   parse("3.84 复制打开抖音，看看【阿木的作品】夏日海边 " + m_sites.shareLink("iRNBho6u"));
   WaitUntil([] { return false; }, std::chrono::milliseconds(1500));
+  ASSERT_TRUE(form().window()->grab().save(QString::fromLocal8Bit(output), "PNG"));
+}
+
+// A picture of an image post: a coloured ground with a sun and its number, as a WebP.
+std::string PostPicture(QColor ground, int number) {
+  QImage image(1080, 1440, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QLinearGradient light(0, 0, 0, 1440);
+  light.setColorAt(0.0, ground.lighter(150));
+  light.setColorAt(1.0, ground);
+  painter.fillRect(image.rect(), light);
+  painter.setBrush(QColor(0xFF, 0xF3, 0xD6));
+  painter.setPen(Qt::NoPen);
+  painter.drawEllipse(QPoint(540, 560), 220, 220);
+  painter.setPen(ground.darker(160));
+  QFont font = painter.font();
+  font.setPixelSize(260);
+  painter.setFont(font);
+  painter.drawText(QRect(0, 420, 1080, 300), Qt::AlignCenter, QString::number(number));
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, number == 3 ? "PNG" : "WEBP");
+  return bytes.toStdString();
+}
+
+TEST_F(VideoScreenshot, DISABLED_ImagePostWindow) {
+  const char* output = std::getenv("SHILIU_SCREENSHOT");
+  ASSERT_NE(output, nullptr) << "SHILIU_SCREENSHOT names the PNG to write";
+  ui::theme::Apply(*qApp);
+  const QColor grounds[] = {QColor(0xE6, 0x7E, 0x22), QColor(0x2E, 0x86, 0xC1),
+                            QColor(0x27, 0xAE, 0x60)};
+  const char* extensions[] = {"webp", "webp", "png"};
+  for (int n = 1; n <= 3; ++n) {
+    m_sites.setMedia("/tos-cn-i-0813/oYpic" + std::to_string(n) +
+                         "AbCdEf~tplv-dy-aweme-images:q75." + extensions[n - 1],
+                     PostPicture(grounds[n - 1], n), n == 3 ? "image/png" : "image/webp");
+  }
+  m_sites.setMedia("/obj/tos-cn-i-0813/oYpic1AbCdEf~noop.jpeg", PostPicture(grounds[0], 1),
+                   "image/webp");
+  m_sites.setShareAnswer(FakeSites::VideoRedirect("7273686161997090107"));
+  m_sites.setVideoPage(m_sites.fixturePage("douyin_note_page.html"));
+  const VideoRecord earlier[] = {
+      {"城市夜景延时摄影，灯火璀璨", "", "https://v/1", "", "https://v.douyin.com/a1/", 1},
+      {"三分钟学会家常红烧肉", "", "https://v/3", "", "https://v.douyin.com/a3/", 0},
+  };
+  for (const VideoRecord& record : earlier) StoreInHistory(record);
+  SettingsFile::WriteFlag("封面", true);
+  openWindow();
+  parse("7.84 复制打开抖音，看看【阿木的旅行日记的图文作品】 " + m_sites.shareLink("iNoTe8x"));
+  // The second picture of the show is on screen.
+  WaitUntil([] { return false; }, std::chrono::milliseconds(3000));
   ASSERT_TRUE(form().window()->grab().save(QString::fromLocal8Bit(output), "PNG"));
 }
 
