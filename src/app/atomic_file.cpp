@@ -64,14 +64,23 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Writes `bytes` to a new temporary file beside `target` and flushes it to disk. Returns
 // its path, or empty text when it could not be written (nothing is left behind then).
-std::string WriteTemporary(const std::string& target, std::string_view bytes) {
+std::string WriteTemporary(const std::string& target, std::string_view bytes,
+                           FileAccess access) {
   static std::atomic<unsigned> counter{0};
   const std::string temporary =
       target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  const bool ownerOnly = access == FileAccess::kOwnerOnly;
+  // An owner-only file is created 0600 so that its content is never readable by others,
+  // not even for the moment before a chmod.
+  Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                       ownerOnly ? 0600 : 0666));
   if (fd.get() < 0) return {};
   struct stat info {};
-  if (::stat(target.c_str(), &info) == 0) ::fchmod(fd.get(), info.st_mode & 07777);
+  if (ownerOnly) {
+    ::fchmod(fd.get(), 0600);
+  } else if (::stat(target.c_str(), &info) == 0) {
+    ::fchmod(fd.get(), info.st_mode & 07777);
+  }
   // fsync before the rename: otherwise a power loss may leave the new name on empty data.
   if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close()) {
     ::unlink(temporary.c_str());
@@ -109,13 +118,14 @@ FileBytes AtomicFile::Read(const std::string& path) {
     result.bytes.shrink_to_fit();
     return result;
   }
+  result.permissions = info.st_mode & 07777;
   result.status = FileReadStatus::kOk;
   return result;
 }
 
-bool AtomicFile::Replace(const std::string& path, std::string_view bytes) {
+bool AtomicFile::Replace(const std::string& path, std::string_view bytes, FileAccess access) {
   const std::string target = WriteTarget(path);
-  const std::string temporary = WriteTemporary(target, bytes);
+  const std::string temporary = WriteTemporary(target, bytes, access);
   if (temporary.empty()) return false;
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
     ::unlink(temporary.c_str());
@@ -124,10 +134,10 @@ bool AtomicFile::Replace(const std::string& path, std::string_view bytes) {
   return true;
 }
 
-bool AtomicFile::CreateNew(const std::string& path, std::string_view bytes) {
+bool AtomicFile::CreateNew(const std::string& path, std::string_view bytes, FileAccess access) {
   const std::string target = WriteTarget(path);
   if (::access(target.c_str(), F_OK) == 0) return false;
-  const std::string temporary = WriteTemporary(target, bytes);
+  const std::string temporary = WriteTemporary(target, bytes, access);
   if (temporary.empty()) return false;
   // link() fails when the name exists, so a file created meanwhile is never replaced.
   bool created = ::link(temporary.c_str(), target.c_str()) == 0;

@@ -37,7 +37,7 @@ IniText::Entries IniFile::ReadSection(const std::string& path, const std::string
 }
 
 bool IniFile::Write(const std::string& path, const std::string& section, const std::string& key,
-                    const std::string& value) {
+                    const std::string& value, FileAccess access) {
   const std::string sectionBytes = Utf8ToGbkBytes(section);
   const std::string keyBytes = Utf8ToGbkBytes(key);
   if (!IniText::IsWritable(sectionBytes, keyBytes)) return false;
@@ -47,14 +47,17 @@ bool IniFile::Write(const std::string& path, const std::string& section, const s
   const FileBytes file = AtomicFile::Read(path);
   if (file.status == FileReadStatus::kFailed) return false;
   std::string updated = IniText::WithValue(file.bytes, sectionBytes, keyBytes, valueBytes);
-  // The same value written again (an edit box reports every keystroke) costs no disk write.
-  if (file.status == FileReadStatus::kOk && updated == file.bytes) return true;
-  return AtomicFile::Replace(path, updated);
+  // The same value written again (an edit box reports every keystroke) costs no disk write,
+  // unless the file still has to be closed to other users.
+  const bool accessHolds = access == FileAccess::kKeep || file.permissions == 0600;
+  if (file.status == FileReadStatus::kOk && updated == file.bytes && accessHolds) return true;
+  return AtomicFile::Replace(path, updated, access);
 }
 
-bool IniFile::CreateIfMissing(const std::string& path, std::string_view bytes) {
+bool IniFile::CreateIfMissing(const std::string& path, std::string_view bytes,
+                              FileAccess access) {
   std::lock_guard guard(WriteLock());
-  return AtomicFile::CreateNew(path, bytes);
+  return AtomicFile::CreateNew(path, bytes, access);
 }
 
 }  // namespace shiliu

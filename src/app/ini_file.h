@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/atomic_file.h"
 #include "app/ini_text.h"
 
 namespace shiliu {
@@ -31,12 +32,14 @@ class IniFile {
   // spaces. False when the name cannot be stored (IniText::IsWritable), the existing file
   // cannot be read (it is then left alone rather than overwritten) or the new file cannot
   // be written.
+  // `access` says who may read the file afterwards (AtomicFile).
   static bool Write(const std::string& path, const std::string& section, const std::string& key,
-                    const std::string& value);
+                    const std::string& value, FileAccess access = FileAccess::kKeep);
 
   // Writes `bytes` as the whole file when no file of that name exists yet, under the same
   // lock as Write. True when this call created the file.
-  static bool CreateIfMissing(const std::string& path, std::string_view bytes);
+  static bool CreateIfMissing(const std::string& path, std::string_view bytes,
+                              FileAccess access = FileAccess::kKeep);
 };
 
 }  // namespace shiliu

@@ -54,7 +54,7 @@ std::string SettingsFile::Read(const std::string& section, const std::string& ke
 bool SettingsFile::Write(const std::string& section, const std::string& key,
                          const std::string& value) {
   QDir().mkpath(QString::fromStdString(DocumentsFolder()));
-  return IniFile::Write(Path(), section, key, value);
+  return IniFile::Write(Path(), section, key, value, FileAccess::kOwnerOnly);
 }
 
 const std::string& SettingsFile::DefaultContent() {
@@ -64,7 +64,7 @@ const std::string& SettingsFile::DefaultContent() {
 
 bool SettingsFile::EnsureDefaultContent() {
   QDir().mkpath(QString::fromStdString(DocumentsFolder()));
-  return IniFile::CreateIfMissing(Path(), DefaultContent());
+  return IniFile::CreateIfMissing(Path(), DefaultContent(), FileAccess::kOwnerOnly);
 }
 
 bool SettingsFile::ReadFlag(const std::string& key) { return Read(kVideoSection, key) == kTrue; }
@@ -92,8 +92,22 @@ bool SettingsFile::SetDouyinCookie(const std::string& cookie) {
   return Write(kVideoSection, "抖音CK", cookie);
 }
 
+std::string SettingsFile::BilibiliCookie() { return Read(kVideoSection, "哔哩CK"); }
+
+bool SettingsFile::SetBilibiliCookie(const std::string& cookie) {
+  return Write(kVideoSection, "哔哩CK", cookie);
+}
+
 std::string SettingsFile::DouyinSite() {
   return Read(kVideoSection, "抖音站点", "https://www.douyin.com");
+}
+
+std::string SettingsFile::BilibiliApiSite() {
+  return Read(kVideoSection, "B站站点", "https://api.bilibili.com");
+}
+
+std::string SettingsFile::BilibiliShortLinkSite() {
+  return Read(kVideoSection, "B站短链", "https://b23.tv");
 }
 
 std::string SettingsFile::ServiceBase() { return Read(kVideoSection, "B站接口"); }

@@ -17,6 +17,9 @@ inline constexpr char kHistorySection[] = "解析历史";
 // The Documents folder is QStandardPaths::DocumentsLocation, looked up on every call:
 // tests redirect it by setting HOME and XDG_CONFIG_HOME to a temporary folder before the
 // call (Qt takes the folder from $XDG_CONFIG_HOME/user-dirs.dirs, else $HOME/Documents).
+//
+// The file holds login cookies, so every write leaves it readable by its owner only
+// (mode 0600), also a file that an older build created with wider permissions.
 class SettingsFile {
  public:
   // Full path of the settings file.
@@ -55,11 +58,20 @@ class SettingsFile {
   static std::string DouyinCookie();
   static bool SetDouyinCookie(const std::string& cookie);
 
+  // "哔哩CK": the Bilibili login cookie the Bilibili requests send; empty for a guest.
+  static std::string BilibiliCookie();
+  static bool SetBilibiliCookie(const std::string& cookie);
+
   // "抖音站点": the Douyin web site, "https://www.douyin.com" when absent.
   static std::string DouyinSite();
 
+  // "B站站点": origin of Bilibili's web interfaces, "https://api.bilibili.com" when absent.
+  static std::string BilibiliApiSite();
+  // "B站短链": origin of Bilibili's short links, "https://b23.tv" when absent.
+  static std::string BilibiliShortLinkSite();
+
   // "B站接口": base address of the parsing service (ending in "/api/"); empty when not set,
-  // and then the B站 route has nowhere to send a request.
+  // and then the B站 route resolves links itself.
   static std::string ServiceBase();
 };
 

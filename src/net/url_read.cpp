@@ -4,8 +4,10 @@
 
 namespace shiliu {
 
-std::string ReadUrlBytes(const std::string& url) {
-  WebResponse response = WebRequest(url);
+std::string ReadUrlBytes(const std::string& url, const std::string& headerLines) {
+  WebRequestOptions options;
+  options.extraHeaders = headerLines;
+  WebResponse response = WebRequest(url, options);
   if (response.status < 200 || response.status > 299) return {};
   return std::move(response.body);
 }

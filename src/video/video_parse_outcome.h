@@ -18,6 +18,7 @@ struct VideoParseOutcome {
   std::string coverImage;     // the cover's bytes; empty when it could not be fetched
   bool collection = false;    // the share link was a collection's
   std::string serviceAnswer;  // the parsing service's answer as text (its route only)
+  std::string failureText;    // why a Bilibili link gave no result, for the user
 };
 
 }  // namespace shiliu

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -111,6 +113,7 @@ TEST_F(SettingsFileTest, KeysReadWithTheirDefaults) {
   EXPECT_EQ(SettingsFile::DouyinSite(), "https://www.douyin.com");
   EXPECT_EQ(SettingsFile::ServiceBase(), "");
   EXPECT_EQ(SettingsFile::DouyinCookie(), "");
+  EXPECT_EQ(SettingsFile::BilibiliCookie(), "");
   EXPECT_FALSE(SettingsFile::ReadFlag("自动播放"));
 
   // The default file: "翻页" and the hosts are not in it.
@@ -151,6 +154,39 @@ TEST_F(SettingsFileTest, KeysReadWithTheirDefaults) {
                   "\r\n翻页=5\r\n抖音站点=https://127.0.0.1:8443\r\n"
                   "B站接口=https://127.0.0.1:9443/api/");
   EXPECT_EQ(GbkBytesToUtf8(ReadBytes(SettingsFile::Path())), expected);
+}
+
+
+unsigned PermissionBits(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 07777;
+}
+
+// The file holds login cookies: whichever way it comes to be written, nobody but its
+// owner may read it, and a file left readable by an older build is closed on the next
+// write, even one that changes no byte.
+TEST_F(SettingsFileTest, FileIsReadableByItsOwnerOnly) {
+  const mode_t previous = ::umask(022);
+  ASSERT_TRUE(SettingsFile::Write(kVideoSection, "翻页", "3"));
+  EXPECT_EQ(PermissionBits(SettingsFile::Path()), 0600u);
+
+  std::filesystem::remove(SettingsFile::Path());
+  ASSERT_TRUE(SettingsFile::EnsureDefaultContent());
+  EXPECT_EQ(PermissionBits(SettingsFile::Path()), 0600u);
+
+  ::chmod(SettingsFile::Path().c_str(), 0644);
+  ASSERT_TRUE(SettingsFile::Write(kVideoSection, "重复播放", "3"));
+  EXPECT_EQ(PermissionBits(SettingsFile::Path()), 0600u);
+  EXPECT_EQ(ReadBytes(SettingsFile::Path()), SettingsFile::DefaultContent());
+
+  ASSERT_TRUE(SettingsFile::SetBilibiliCookie("SESSDATA=abc%2C123; bili_jct=def"));
+  EXPECT_EQ(SettingsFile::BilibiliCookie(), "SESSDATA=abc%2C123; bili_jct=def");
+  EXPECT_EQ(PermissionBits(SettingsFile::Path()), 0600u);
+  // Only the settings file is in the folder: no temporary file stayed behind.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(documents()),
+                          std::filesystem::directory_iterator()),
+            1);
+  ::umask(previous);
 }
 
 }  // namespace

@@ -17,14 +17,30 @@ namespace {
 constexpr char kNotACookieText[] =
     " 你的 剪辑板中 不是有效的 Cookie ! 只需两参数\r\n\r\n__ac_nonce=值;__ac_signature=值;\r\n\r\n "
     "注：先复制 Cookie 后再点击 CK";
+constexpr char kNotABilibiliCookieText[] =
+    " 你的 剪辑板中 不是有效的 B站 Cookie ! 需登录后的参数\r\n\r\nSESSDATA=值;\r\n\r\n "
+    "注：先复制 Cookie 后再点击 CK";
 constexpr char kCookieStoredText[] = "设置 Cookie 成功";
 constexpr char kCookieNotStoredText[] = "Cookie 保存失败 ! 请检查 视频配置.ini 是否可写";
 
+// Which cookie the button takes: the one of the checked route. A login cookie is a
+// credential, so no message ever repeats the clipboard text.
+struct CookieKind {
+  const char* marker;    // the cookie pair a usable cookie must hold
+  const char* refusal;   // shown when the clipboard lacks it
+  bool (*store)(const std::string&);
+};
+
+constexpr CookieKind kDouyinCookie{"__ac_nonce=", kNotACookieText, &SettingsFile::SetDouyinCookie};
+constexpr CookieKind kBilibiliCookie{"SESSDATA=", kNotABilibiliCookieText,
+                                     &SettingsFile::SetBilibiliCookie};
+
 void StoreCookieFromClipboard(ui::Form& form) {
-  std::string cookie = ui::ClipboardText();
-  const char* text = kNotACookieText;
-  if (cookie.find("__ac_nonce=") != std::string::npos) {
-    text = SettingsFile::SetDouyinCookie(cookie) ? kCookieStoredText : kCookieNotStoredText;
+  const CookieKind& kind = form.isChecked(kServiceRouteRadio) ? kBilibiliCookie : kDouyinCookie;
+  const std::string cookie = ui::ClipboardText();
+  const char* text = kind.refusal;
+  if (cookie.find(kind.marker) != std::string::npos) {
+    text = kind.store(cookie) ? kCookieStoredText : kCookieNotStoredText;
   }
   ui::ShowMessage(text, ui::kMessageError, kNoticeTitle, form.window());
 }

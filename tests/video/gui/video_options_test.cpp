@@ -81,6 +81,31 @@ TEST_F(VideoOptionsTest, CookieButtonStoresTheCookieTheDouyinRequestsSend) {
   EXPECT_EQ(m_sites.shareRequests()[0].headers.find("Cookie")->second, cookie);
 }
 
+// On the B站 route the button takes a Bilibili login cookie; the Douyin cookie stays, and
+// no message repeats the credential.
+TEST_F(VideoOptionsTest, CookieButtonOnTheBilibiliRouteStoresTheLoginCookie) {
+  openWindow();
+  const std::string douyinCookie = SettingsFile::DouyinCookie();
+  ClickButton(form(), kServiceRouteRadio);
+  const std::string guest = "buvid3=GUEST-0001; b_nut=1700000000";
+  const std::string login = "buvid3=GUEST-0001; SESSDATA=a1b2c3%2C1735689600%2Cd4e5f*61; bili_jct=f00d";
+  ui::SetClipboardText(guest);
+  ClickButton(form(), kCookieButton);
+  ui::SetClipboardText(login);
+  ClickButton(form(), kCookieButton);
+  ASSERT_EQ(boxes().size(), 2u);
+  EXPECT_EQ(boxes()[0].text,
+            " 你的 剪辑板中 不是有效的 B站 Cookie ! 需登录后的参数\r\n\r\nSESSDATA=值;\r\n\r\n "
+            "注：先复制 Cookie 后再点击 CK");
+  EXPECT_EQ(boxes()[1].text, "设置 Cookie 成功");
+  for (const auto& box : boxes()) {
+    EXPECT_EQ(box.text.find("GUEST"), std::string::npos);
+    EXPECT_EQ(box.text.find("a1b2c3"), std::string::npos);
+  }
+  EXPECT_EQ(SettingsFile::BilibiliCookie(), login);
+  EXPECT_EQ(SettingsFile::DouyinCookie(), douyinCookie);
+}
+
 TEST_F(VideoOptionsTest, CopyButtonsPutTheirFieldOnTheClipboard) {
   openWindow();
   const std::pair<const char*, const char*> buttons[] = {{kCopyTitleButton, kTitleLabel},

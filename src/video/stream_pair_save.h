@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "video/media_download.h"
+#include "video/video_record.h"
+
+namespace shiliu {
+
+// Fetches one address into a file; true when the file then holds the whole resource.
+// A failed fetch leaves no empty file (a partial one stays for a later resume).
+using StreamFetch = std::function<bool(const std::string& url, const std::string& path)>;
+
+// Copies a video-only and an audio-only file into one MP4 at `out` without re-encoding;
+// empty text on success, else why not (and no file at `out`).
+using StreamMerge = std::function<std::string(const std::string& video, const std::string& audio,
+                                              const std::string& out)>;
+
+// What saving a result whose picture and sound come as two streams produced: the status
+// lines, and the playable video file when one was saved.
+struct StreamPairReport {
+  MediaDownloadReport lines;
+  std::string videoFile;  // the merged (or single-stream) ".mp4"; empty when none was saved
+};
+
+// Saves a result whose video label holds a video-only stream and whose music label holds
+// its audio stream (music empty: the video is one ordinary MP4), as `selection` asks:
+// "视频" is the merged MP4 (base + ".mp4"), "音乐" the audio stream as base + ".m4a",
+// "封面" the cover as base + ".jpg". The two stream files of a merge are removed once the
+// merged file is whole; when the merge fails they stay (base + ".video.m4s" and the audio
+// file) and the line says so. The audio stream is fetched once when both "视频" and "音乐"
+// are asked for. Failure lines come before success lines, as for every other download.
+// Blocks; run it on a worker thread.
+StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& selection,
+                                const std::string& base, const StreamFetch& fetch,
+                                const StreamMerge& merge);
+
+// The line of a merge that failed while both stream files were kept.
+inline constexpr char kMergeFailedLine[] = "【 视 频 】：合并失败！已保留视频流和音频流文件(.m4s/.m4a)";
+
+}  // namespace shiliu

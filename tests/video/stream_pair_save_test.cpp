@@ -1,0 +1,97 @@
+#include "video/stream_pair_save.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "support/folder_listing.h"
+#include "support/temp_dir.h"
+
+namespace shiliu::test {
+namespace {
+
+// A server of named resources: fetching an address it knows writes its body, anything
+// else fails and leaves no file. Every fetch and merge is counted.
+struct FakeStreams {
+  std::set<std::string> known = {"v", "a", "c"};
+  bool mergeWorks = true;
+  std::vector<std::string> fetched;
+  int merges = 0;
+
+  StreamFetch fetch() {
+    return [this](const std::string& url, const std::string& path) {
+      fetched.push_back(url);
+      if (!known.contains(url)) return false;
+      std::ofstream(path, std::ios::binary) << "body of " << url;
+      return true;
+    };
+  }
+  StreamMerge merge() {
+    return [this](const std::string& video, const std::string& audio, const std::string& out) {
+      ++merges;
+      if (!mergeWorks) {
+        std::ofstream(out) << "half";  // a failed merge may leave a broken file behind
+        return std::string("no moov");
+      }
+      std::ifstream v(video), a(audio);
+      std::ofstream(out) << v.rdbuf() << "+" << a.rdbuf();
+      return std::string();
+    };
+  }
+};
+
+struct SaveCase {
+  const char* what;
+  std::string music;  // the audio stream's address; empty for a single-file video
+  MediaSelection selection;
+  bool mergeWorks;
+  std::set<std::string> known;
+  std::vector<std::string> files;  // left in the folder, by extension after "b"
+  std::string lines;
+  std::vector<std::string> fetched;
+  bool playable;
+};
+
+TEST(SaveStreamPair, SavesWhatTheSelectionAsks) {
+  const std::string ok = "【 视 频 】：下载成功！\r\n";
+  const std::string failed = "【 视 频 】：下载失败！请复制地址人工下载！\r\n";
+  const std::string merged = std::string(kMergeFailedLine) + "\r\n";
+  const SaveCase cases[] = {
+      {"video: streams merged, then removed", "a", {.video = true}, true, {"v", "a", "c"},
+       {"b.mp4"}, ok, {"a", "v"}, true},
+      {"video and music: audio fetched once and kept", "a", {.video = true, .music = true}, true,
+       {"v", "a", "c"}, {"b.m4a", "b.mp4"}, ok + "【 音 乐 】：下载成功！", {"a", "v"}, true},
+      {"single-file video: fetched as it is, music not taken", "", {.video = true, .music = true},
+       true, {"v", "c"}, {"b.mp4"}, ok, {"v"}, true},
+      {"merge fails: both streams stay", "a", {.video = true}, false, {"v", "a", "c"},
+       {"b.audio.m4s", "b.video.m4s"}, merged, {"a", "v"}, false},
+      {"audio stream missing: video not fetched, no merge", "a", {.video = true}, true,
+       {"v", "c"}, {}, failed, {"a"}, false},
+      {"cover and music button", "a", {.cover = true, .requested = 3}, true, {"v", "a", "c"},
+       {"b.jpg", "b.m4a"}, "【 封 面 】：下载成功！\r\n【 音 乐 】：下载成功！", {"a", "c"}, false},
+      {"failures first; the fetched audio stream stays", "a", {.video = true, .cover = true},
+       true, {"a", "c"}, {"b.audio.m4s", "b.jpg"}, failed + "【 封 面 】：下载成功！\r\n",
+       {"a", "v", "c"}, false},
+  };
+  for (const SaveCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    FakeStreams streams;
+    streams.known = c.known;
+    streams.mergeWorks = c.mergeWorks;
+    const VideoRecord shown{"标题", "c", "v", c.music, "https://www.bilibili.com/video/BV1x", 1};
+    const StreamPairReport report =
+        SaveStreamPair(shown, c.selection, dir.file("b"), streams.fetch(), streams.merge());
+    EXPECT_EQ(EntryNames(dir.path().string()), c.files);
+    EXPECT_EQ(report.lines.Lines(), c.lines);
+    EXPECT_EQ(streams.fetched, c.fetched);
+    EXPECT_EQ(report.videoFile.empty(), !c.playable);
+    if (c.playable) {
+      EXPECT_EQ(report.videoFile, dir.file("b.mp4"));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace shiliu::test
