@@ -23,9 +23,8 @@ StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& 
                                 const std::string& base, const StreamFetch& fetch,
                                 const StreamMerge& merge) {
   StreamPairReport report;
-  MediaDownloadReport& lines = report.lines;
-  auto add = [&lines](bool saved, const std::string& line, const char* lineEnd) {
-    (saved ? lines.successes : lines.failures) += line + lineEnd;
+  auto add = [&report](bool saved, const std::string& line, const char* lineEnd) {
+    (saved ? report.successes : report.failures) += line + lineEnd;
   };
   const bool takeVideo = selection.video || selection.requested == 1;
   const bool takeCover = (selection.cover && !shown.coverUrl.empty()) || selection.requested == 2;
@@ -33,22 +32,21 @@ StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& 
   const bool separateAudio = !shown.musicUrl.empty();
 
   // The audio stream serves both the "音乐" file and the merge; it is fetched once.
-  const std::string musicPath = base + kAudioExtension;
-  bool musicSaved = false;
-  if (takeMusic) musicSaved = fetch(shown.musicUrl, musicPath);
+  std::string musicFile;
+  if (takeMusic) musicFile = fetch(shown.musicUrl, base + kAudioExtension);
 
   if (takeVideo) {
     const std::string videoPath = base + kVideoMedia.extension;
     if (!separateAudio) {
-      const bool saved = fetch(shown.videoUrl, videoPath);
-      if (saved) report.videoFile = videoPath;
+      report.videoFile = fetch(shown.videoUrl, videoPath);
+      const bool saved = !report.videoFile.empty();
       add(saved, kVideoMedia.statusLine(saved), "\r\n");
     } else {
-      const std::string videoStream = base + kVideoStreamExtension;
-      const std::string audioStream = takeMusic ? musicPath : base + kAudioStreamExtension;
-      const bool audioReady = takeMusic ? musicSaved : fetch(shown.musicUrl, audioStream);
-      const bool videoReady = audioReady && fetch(shown.videoUrl, videoStream);
-      if (!videoReady) {
+      const std::string audioStream =
+          takeMusic ? musicFile : fetch(shown.musicUrl, base + kAudioStreamExtension);
+      const std::string videoStream =
+          audioStream.empty() ? std::string() : fetch(shown.videoUrl, base + kVideoStreamExtension);
+      if (videoStream.empty()) {
         add(false, kVideoMedia.failedLine, "\r\n");
       } else if (!merge(videoStream, audioStream, videoPath).empty()) {
         Remove(videoPath);
@@ -62,10 +60,10 @@ StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& 
     }
   }
   if (takeCover) {
-    const bool saved = fetch(shown.coverUrl, base + kCoverMedia.extension);
+    const bool saved = !fetch(shown.coverUrl, base + kCoverMedia.extension).empty();
     add(saved, kCoverMedia.statusLine(saved), "\r\n");
   }
-  if (takeMusic) add(musicSaved, kMusicMedia.statusLine(musicSaved), "");
+  if (takeMusic) add(!musicFile.empty(), kMusicMedia.statusLine(!musicFile.empty()), "");
   return report;
 }
 

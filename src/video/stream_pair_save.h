@@ -8,9 +8,11 @@
 
 namespace shiliu {
 
-// Fetches one address into a file; true when the file then holds the whole resource.
-// A failed fetch leaves no empty file (a partial one stays for a later resume).
-using StreamFetch = std::function<bool(const std::string& url, const std::string& path)>;
+// Fetches one address into the file at `path` and returns the file that holds the whole
+// resource: `path`, or the file of an earlier run that the download found complete or
+// continued. Empty when it failed; a failed fetch leaves no empty file (a partial one
+// stays for a later resume).
+using StreamFetch = std::function<std::string(const std::string& url, const std::string& path)>;
 
 // Copies a video-only and an audio-only file into one MP4 at `out` without re-encoding;
 // empty text on success, else why not (and no file at `out`).
@@ -18,10 +20,13 @@ using StreamMerge = std::function<std::string(const std::string& video, const st
                                               const std::string& out)>;
 
 // What saving a result whose picture and sound come as two streams produced: the status
-// lines, and the playable video file when one was saved.
+// lines (every failure line, then every success line, as the detail label shows them),
+// and the playable video file when one was saved.
 struct StreamPairReport {
-  MediaDownloadReport lines;
-  std::string videoFile;  // the merged (or single-stream) ".mp4"; empty when none was saved
+  std::string failures;
+  std::string successes;
+  std::string videoFile;  // the merged (or single-file) ".mp4"; empty when none was saved
+  std::string Lines() const { return failures + successes; }
 };
 
 // Saves a result whose video label holds a video-only stream and whose music label holds

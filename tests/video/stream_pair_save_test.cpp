@@ -22,9 +22,9 @@ struct FakeStreams {
   StreamFetch fetch() {
     return [this](const std::string& url, const std::string& path) {
       fetched.push_back(url);
-      if (!known.contains(url)) return false;
+      if (!known.contains(url)) return std::string();
       std::ofstream(path, std::ios::binary) << "body of " << url;
-      return true;
+      return path;
     };
   }
   StreamMerge merge() {
@@ -84,7 +84,7 @@ TEST(SaveStreamPair, SavesWhatTheSelectionAsks) {
     const StreamPairReport report =
         SaveStreamPair(shown, c.selection, dir.file("b"), streams.fetch(), streams.merge());
     EXPECT_EQ(EntryNames(dir.path().string()), c.files);
-    EXPECT_EQ(report.lines.Lines(), c.lines);
+    EXPECT_EQ(report.Lines(), c.lines);
     EXPECT_EQ(streams.fetched, c.fetched);
     EXPECT_EQ(report.videoFile.empty(), !c.playable);
     if (c.playable) {

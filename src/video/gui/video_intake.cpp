@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/settings_file.h"
+#include "bilibili/bili_link.h"
 #include "text/first_web_address.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr char kNoLinkText[] = "请输入正确的视频分享网址";
 constexpr char kNotBilibiliText[] = "此线路 只支持 哔哩";
 constexpr char kNotDouyinText[] = "此线路 只支持 抖音";
-constexpr char kNoServiceText[] =
-    "B站线路 尚未设置解析接口 !\r\n\r\n请在 视频配置.ini 的 [视频解析] 中填写:\r\nB站接口=接口地址"
-    "(以 /api/ 结尾)";
 constexpr char kNoRouteText[] = "请先在左下角 选择解析线路：B站 或 抖音";
 
 // Back to idle, then tell the user why nothing was started.
@@ -48,8 +46,12 @@ void OnParseClicked(VideoWindow& window) {
   ShowParseBusy(form);
 
   if (form.isChecked(kServiceRouteRadio)) {
-    if (link.find("bilibili") == std::string::npos) return Refuse(form, kNotBilibiliText);
-    if (SettingsFile::ServiceBase().empty()) return Refuse(form, kNoServiceText);
+    if (!IsBiliRouteAddress(link)) return Refuse(form, kNotBilibiliText);
+    // Without a parsing service of the user's own, the link is resolved here.
+    if (SettingsFile::ServiceBase().empty()) {
+      ui::StartWorker([&window] { ParseBilibiliVideo(window); });
+      return;
+    }
     window.state().setServiceRoute(std::string(kBilibiliServiceRoute));
     ui::StartWorker([&window] { ParseViaService(window); });
   } else if (form.isChecked(kDouyinRouteRadio)) {

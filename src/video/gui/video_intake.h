@@ -6,10 +6,11 @@ class VideoWindow;
 
 // The parse button's click: takes the first web address out of the clipboard text as
 // CurrentLink (also shown in "标签_解析"), puts the window into its busy state and starts
-// the worker of the checked route, "B站" for links holding "bilibili" and "抖音" for links
-// holding "douyin" (exact, case matters). No address, a link of the other platform, no
-// service address set for the B站 route, or no route checked: the user is told, and the
-// window stays or returns idle. UI thread.
+// the worker of the checked route: "B站" for links holding "bilibili" or b23.tv short
+// links, resolved here or, when "B站接口" names a parsing service, by that service; "抖音"
+// for links holding "douyin" (exact, case matters). No address, a link of the other
+// platform, or no route checked: the user is told, and the window stays or returns idle.
+// UI thread.
 void OnParseClicked(VideoWindow& window);
 
 }  // namespace shiliu

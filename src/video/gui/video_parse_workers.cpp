@@ -3,6 +3,8 @@
 #include "app/settings_file.h"
 #include "ui/form.h"
 #include "ui/message_box.h"
+#include "video/bilibili_route.h"
+#include "video/bilibili_video_resolver.h"
 #include "video/douyin_video_resolver.h"
 #include "video/gui/shown_result.h"
 #include "video/gui/video_busy_state.h"
@@ -58,6 +60,18 @@ void ParseDouyinVideo(VideoWindow& window) {
       if (outcome.collection) window.state().setParseState(VideoState::kCollectionLink);
       return;
   }
+}
+
+void ParseBilibiliVideo(VideoWindow& window) {
+  ui::Form& form = window.form();
+  VideoParseOutcome outcome =
+      ResolveBilibiliVideo(window.state().currentLink(), StoredBiliClient());
+  if (outcome.status != VideoParseOutcome::Status::kPublished) {
+    RestoreParseIdle(form);
+    ui::ShowMessage(outcome.failureText, ui::kMessageOk, kNoticeTitle, form.window());
+    return;
+  }
+  HandOver(window, outcome);
 }
 
 void ParseViaService(VideoWindow& window) {

@@ -16,6 +16,11 @@ class VideoWindow;
 // collection window.
 void ParseDouyinVideo(VideoWindow& window);
 
+// The B站 route without a parsing service: the link is resolved on Bilibili's own
+// interfaces, with the login cookie stored under "哔哩CK" when there is one. A link that
+// gives no result restores the idle button and says why in a message box.
+void ParseBilibiliVideo(VideoWindow& window);
+
 // The B站 route through the parsing service set under "B站接口". A refused answer is
 // shown whole in the wide detail label.
 void ParseViaService(VideoWindow& window);

@@ -201,10 +201,8 @@ TEST_F(VideoParseTest, RefusedInputLeavesTheWindowIdleAndSendsNothing) {
       {"抖音 route, capital letters", "4", "https://v.DOUYIN.com/x/", "此线路 只支持 抖音", 0,
        "温暖提醒"},
       {"B站 route, other platform", "3", douyin, "此线路 只支持 哔哩", 0, "温暖提醒"},
-      {"B站 route, no service set", "3", bilibili,
-       "B站线路 尚未设置解析接口 !\r\n\r\n请在 视频配置.ini 的 [视频解析] 中填写:\r\nB站接口="
-       "接口地址(以 /api/ 结尾)",
-       0, "温暖提醒", false},
+      {"B站 route, Douyin link without a service", "3", douyin, "此线路 只支持 哔哩", 0, "温暖提醒",
+       false},
       {"no route checked", "1", douyin, "请先在左下角 选择解析线路：B站 或 抖音", 0, "温暖提醒"},
   };
   for (const RefusalCase& c : cases) {

@@ -1,0 +1,140 @@
+// The B站 route without a parsing service: links resolved on a fake Bilibili, the result
+// shown and remembered like any other, the login cookie sent, and each kind of failure
+// told in its own words.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/settings_file.h"
+#include "support/fake_bilibili_site.h"
+#include "support/gui/gui_actions.h"
+#include "ui/form.h"
+#include "video/gui/video_controls.h"
+#include "video/gui/video_window.h"
+#include "video/gui/video_window_fixture.h"
+
+namespace shiliu::test {
+namespace {
+
+using namespace video_controls;
+
+constexpr char kPage[] = "https://www.bilibili.com/video/BV1Tq4y1W7aB";
+
+// A video window whose B站 route talks to a fake Bilibili: no service under "B站接口",
+// the route checked, and the two Bilibili sites pointed at the fake.
+class VideoBilibiliTest : public VideoWindowTest {
+ protected:
+  void SetUp() override {
+    VideoWindowTest::SetUp();
+    SettingsFile::Write(kVideoSection, "B站接口", "");
+    SettingsFile::Write(kVideoSection, "默认接口", "3");
+    pointAtFake();
+    m_bili.addVideo({.bvid = "BV1Tq4y1W7aB",
+                     .aid = 170001,
+                     .title = "【4K】海边的日落 延时摄影",
+                     .parts = {{.cid = 279786, .title = "日落"}}});
+  }
+
+  void pointAtFake() {
+    SettingsFile::Write(kVideoSection, "B站站点", m_bili.origin());
+    SettingsFile::Write(kVideoSection, "B站短链", m_bili.origin() + "/b23");
+  }
+
+  FakeBilibiliSite m_bili;
+};
+
+TEST_F(VideoBilibiliTest, FreshInstallParsesAShareTextOnTheBilibiliRoute) {
+  // Nothing but the fake's sites in the settings: no service, no cookie.
+  std::filesystem::remove(SettingsFile::Path());
+  pointAtFake();
+  m_bili.addShortLink("xK9fQ2", std::string(kPage) + "?share_source=copy_web");
+  openWindow();
+  EXPECT_TRUE(form().isChecked(kDouyinRouteRadio));
+  ClickButton(form(), kServiceRouteRadio);
+  parse("【【4K】海边的日落 延时摄影-哔哩哔哩】 https://b23.tv/xK9fQ2");
+
+  EXPECT_TRUE(boxes().empty());
+  const std::string media = m_bili.origin() + "/media/279786/";
+  EXPECT_EQ(form().text(kTitleLabel), "【4K】海边的日落 延时摄影");
+  EXPECT_EQ(form().text(kCoverLabel), m_bili.origin() + "/media/cover.jpg");
+  EXPECT_EQ(form().text(kVideoLabel), media + "video.m4s");
+  EXPECT_EQ(form().text(kMusicLabel), media + "audio.m4s");
+  EXPECT_EQ(form().text(kLinkLabel), "https://b23.tv/xK9fQ2");
+  EXPECT_EQ(window().state().orientation(), kLandscape);
+  ASSERT_EQ(form().rowCount(kHistoryList), 1);
+  EXPECT_EQ(form().cellText(kHistoryList, 0, 1), "【4K】海边的日落 延时摄影");
+  EXPECT_EQ(form().cellText(kHistoryList, 0, 4), media + "audio.m4s");
+  EXPECT_EQ(m_bili.apiCookies(), std::vector<std::string>(m_bili.apiCookies().size(), ""));
+  EXPECT_EQ(m_bili.refusedMedia(), 0);  // the cover was fetched with the site's headers
+  EXPECT_TRUE(m_sites.serviceRequests().empty());
+}
+
+TEST_F(VideoBilibiliTest, OrientationComesFromThePartsDimension) {
+  m_bili.addVideo({.bvid = "BV1Wp4y1t7Zz",
+                   .title = "竖屏",
+                   .parts = {{.cid = 11, .title = "横拍竖转", .width = 1920, .height = 1080,
+                              .rotate = 1},
+                             {.cid = 12, .title = "横拍", .width = 1920, .height = 1080}}});
+  openWindow();
+  parse("https://www.bilibili.com/video/BV1Wp4y1t7Zz");
+  EXPECT_EQ(window().state().orientation(), kPortrait);
+  EXPECT_EQ(form().text(kVideoLabel), m_bili.origin() + "/media/11/video.m4s");
+  parse("https://m.bilibili.com/video/BV1Wp4y1t7Zz?p=2");
+  EXPECT_EQ(window().state().orientation(), kLandscape);
+  EXPECT_EQ(form().text(kVideoLabel), m_bili.origin() + "/media/12/video.m4s");
+}
+
+TEST_F(VideoBilibiliTest, StoredLoginCookieGoesWithEveryInterfaceRequest) {
+  // Without percent escapes: the test server decodes them in the headers it records.
+  const std::string cookie = "SESSDATA=9f1c2b,1767225600,ab12c*71; bili_jct=5e6f";
+  SettingsFile::SetBilibiliCookie(cookie);
+  openWindow();
+  parse(kPage);
+  ASSERT_FALSE(m_bili.apiCookies().empty());
+  for (const std::string& sent : m_bili.apiCookies()) EXPECT_EQ(sent, cookie);
+  EXPECT_EQ(form().rowCount(kHistoryList), 1);
+}
+
+struct FailureCase {
+  const char* what;
+  std::string link;
+  int viewCode;
+  int riskCode;
+  std::string message;
+};
+
+TEST_F(VideoBilibiliTest, EachFailureSaysWhichAndLeavesNothingBehind) {
+  const FailureCase cases[] = {
+      {"deleted or private", "https://www.bilibili.com/video/BV1gone00000", 0, 0,
+       "视频不存在、已删除或未公开"},
+      {"region-locked", "https://www.bilibili.com/video/BV1area00000", -10403, 0,
+       "该视频有地区限制，当前地区无法观看"},
+      {"paid (bangumi)", "https://www.bilibili.com/bangumi/play/ep733316", 0, 0,
+       "番剧、课程和付费视频无法解析"},
+      {"risk control", kPage, 0, -412, "请求被B站风控拦截（代码 -412），请稍后再试，或设置哔哩CK后重试"},
+      {"network", kPage, 0, 0, "无法连接B站，请检查网络后重试"},
+  };
+  m_bili.addVideo({.bvid = "BV1area00000", .title = "港澳台", .parts = {{.cid = 5, .title = "港澳台"}}, .viewCode = -10403});
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_bili.setRiskControl(c.riskCode);
+    // A closed port stands for a network that does not answer.
+    if (std::string(c.what) == "network")
+      SettingsFile::Write(kVideoSection, "B站站点", "https://127.0.0.1:1");
+    openWindow();
+    const size_t shown = boxes().size();
+    parse(c.link);
+    ASSERT_EQ(boxes().size(), shown + 1);
+    EXPECT_EQ(boxes().back().text, c.message);
+    EXPECT_EQ(boxes().back().title, "温暖提醒");
+    EXPECT_TRUE(form().isEnabled(kParseButton));
+    EXPECT_FALSE(form().isVisible(kLoadingPicture));
+    EXPECT_EQ(form().text(kVideoLabel), "");
+    EXPECT_EQ(form().rowCount(kHistoryList), 0);
+    closeWindow();
+  }
+  EXPECT_TRUE(downloadedFiles().empty());
+}
+
+}  // namespace
+}  // namespace shiliu::test
