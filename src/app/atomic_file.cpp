@@ -64,16 +64,15 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Writes `bytes` to a new temporary file beside `target` and flushes it to disk. Returns
 // its path, or empty text when it could not be written (nothing is left behind then).
-std::string WriteTemporary(const std::string& target, std::string_view bytes,
-                           FileAccess access) {
+std::string WriteTemporary(const std::string& target, std::string_view bytes, FileAccess access) {
   static std::atomic<unsigned> counter{0};
   const std::string temporary =
       target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
   const bool ownerOnly = access == FileAccess::kOwnerOnly;
   // An owner-only file is created 0600 so that its content is never readable by others,
   // not even for the moment before a chmod.
-  Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                       ownerOnly ? 0600 : 0666));
+  Descriptor fd(
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666));
   if (fd.get() < 0) return {};
   struct stat info {};
   if (ownerOnly) {

@@ -15,7 +15,7 @@ enum class FileAccess {
 
 struct FileBytes {
   FileReadStatus status = FileReadStatus::kFailed;
-  std::string bytes;  // the whole file when status is kOk
+  std::string bytes;         // the whole file when status is kOk
   unsigned permissions = 0;  // the file's permission bits when status is kOk
 };
 
@@ -24,8 +24,8 @@ struct FileBytes {
 // renamed over the target, so readers and a crash at any moment see either the old file
 // or the new one. A symbolic link is written through to its target. Permission bits
 // follow FileAccess: kKeep keeps an existing file's, kOwnerOnly makes the file (and the
-// temporary file from its first byte) readable by its owner only. Paths are UTF-8. No Qt, no locking: callers that
-// read, change and write a file serialize that themselves.
+// temporary file from its first byte) readable by its owner only. Paths are UTF-8. No Qt, no
+// locking: callers that read, change and write a file serialize that themselves.
 class AtomicFile {
  public:
   // The whole file; kMissing when there is no such file, kFailed when it cannot be read

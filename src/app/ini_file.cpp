@@ -54,8 +54,7 @@ bool IniFile::Write(const std::string& path, const std::string& section, const s
   return AtomicFile::Replace(path, updated, access);
 }
 
-bool IniFile::CreateIfMissing(const std::string& path, std::string_view bytes,
-                              FileAccess access) {
+bool IniFile::CreateIfMissing(const std::string& path, std::string_view bytes, FileAccess access) {
   std::lock_guard guard(WriteLock());
   return AtomicFile::CreateNew(path, bytes, access);
 }

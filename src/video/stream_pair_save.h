@@ -42,6 +42,7 @@ StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& 
                                 const StreamMerge& merge);
 
 // The line of a merge that failed while both stream files were kept.
-inline constexpr char kMergeFailedLine[] = "【 视 频 】：合并失败！已保留视频流和音频流文件(.m4s/.m4a)";
+inline constexpr char kMergeFailedLine[] =
+    "【 视 频 】：合并失败！已保留视频流和音频流文件(.m4s/.m4a)";
 
 }  // namespace shiliu

@@ -1,7 +1,6 @@
 #include "app/settings_file.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -92,8 +91,8 @@ TEST_F(SettingsFileTest, ParallelDownloadsIsANumberFromOneToSixteen) {
   EXPECT_EQ(SettingsFile::ParallelDownloads(), 3);  // no file
   ASSERT_TRUE(SettingsFile::EnsureDefaultContent());
   EXPECT_EQ(SettingsFile::ParallelDownloads(), 3);  // not in the default file
-  const std::pair<const char*, int> cases[] = {
-      {"5", 5}, {"1", 1}, {"0", 1}, {"99", 16}, {"-2", 1}, {"", 3}, {"三", 3}, {"4x", 3}};
+  const std::pair<const char*, int> cases[] = {{"5", 5},  {"1", 1}, {"0", 1},  {"99", 16},
+                                               {"-2", 1}, {"", 3},  {"三", 3}, {"4x", 3}};
   for (const auto& [text, expected] : cases) {
     ASSERT_TRUE(SettingsFile::Write(kVideoSection, "同时下载", text));
     EXPECT_EQ(SettingsFile::ParallelDownloads(), expected) << text;
@@ -155,7 +154,6 @@ TEST_F(SettingsFileTest, KeysReadWithTheirDefaults) {
                   "B站接口=https://127.0.0.1:9443/api/");
   EXPECT_EQ(GbkBytesToUtf8(ReadBytes(SettingsFile::Path())), expected);
 }
-
 
 unsigned PermissionBits(const std::string& path) {
   struct stat info {};

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "video/gui/bilibili_saves.h"
+
 namespace shiliu {
 
 class VideoWindow;
@@ -30,12 +32,25 @@ class VideoDownloads {
 
   int requestedDownload() const { return m_requested; }
 
+  // A result resolved on Bilibili comes as streams the player cannot fetch: automatic
+  // playback saves its video (whatever the boxes say, besides what they ask for) and
+  // plays the merged file once it is whole.
+  void DownloadAndPlay();
+  // A double click on such a result: plays the file this session saved of it, or saves
+  // it first.
+  void PlayBilibiliVideo();
+
  private:
   void finish(int orientation, const std::string& lines);
+  VideoRecord shownRecord() const;
+  void startBilibili(bool play);
+  // One run has ended: the loading picture goes once no run and no parse is left.
+  void endRun();
 
   VideoWindow& m_window;
   int m_requested = kNone;
   int m_running = 0;
+  BilibiliSaves m_bilibili;
 };
 
 }  // namespace shiliu

@@ -7,6 +7,7 @@
 #include "ui/form.h"
 #include "ui/message_box.h"
 #include "ui/worker.h"
+#include "video/bilibili_route.h"
 #include "video/gui/picture_show.h"
 #include "video/gui/post_to_open_window.h"
 #include "video/gui/shown_result.h"
@@ -96,6 +97,8 @@ void VideoHistoryList::onDoubleClick() {
   int orientation =
       IntegerOfText(form.cellText(kHistoryList, form.currentRow(kHistoryList), kOrientation));
   m_window.state().setOrientation(orientation);
+  // A result resolved on Bilibili plays from its saved file.
+  if (ResolvedOnBilibili(form.text(kLinkLabel))) return m_downloads.PlayBilibiliVideo();
   std::string video = form.text(kVideoLabel);
   bool portrait = orientation == kPortrait && !video.empty();
   PlayerControl& player = portrait ? m_window.portraitPlayer() : m_window.landscapePlayer();

@@ -26,8 +26,8 @@ constexpr char kCookieNotStoredText[] = "Cookie 保存失败 ! 请检查 视频�
 // Which cookie the button takes: the one of the checked route. A login cookie is a
 // credential, so no message ever repeats the clipboard text.
 struct CookieKind {
-  const char* marker;    // the cookie pair a usable cookie must hold
-  const char* refusal;   // shown when the clipboard lacks it
+  const char* marker;   // the cookie pair a usable cookie must hold
+  const char* refusal;  // shown when the clipboard lacks it
   bool (*store)(const std::string&);
 };
 

@@ -5,6 +5,7 @@
 #include "ui/form.h"
 #include "ui/resource_bytes.h"
 #include "ui/worker.h"
+#include "video/bilibili_route.h"
 #include "video/gui/picture_show.h"
 #include "video/gui/shown_result.h"
 #include "video/gui/video_controls.h"
@@ -32,8 +33,9 @@ std::string SuccessText(const VideoRecord& record) {
 
 // Plays the published video over the picture area of its orientation, with the cover and
 // the success text in the other area. An image post's pictures take the video's place in
-// that area, while its player plays the music unseen.
-void Play(VideoWindow& window, PictureShow& pictures, const VideoRecord& record) {
+// that area, while its player plays the music unseen. A result whose streams the player
+// cannot fetch (startPlayer false) gets its player once the merged file is saved.
+void Play(VideoWindow& window, PictureShow& pictures, const VideoRecord& record, bool startPlayer) {
   ui::Form& form = window.form();
   PlayerControl& portrait = window.portraitPlayer();
   PlayerControl& landscape = window.landscapePlayer();
@@ -42,7 +44,7 @@ void Play(VideoWindow& window, PictureShow& pictures, const VideoRecord& record)
   bool isPortrait = record.orientation == kPortrait;
   PlayerControl& player = isPortrait ? portrait : landscape;
   player.setPlayCount(IntegerOfText(form.text(kPlayCountEdit)));
-  player.setUrl(record.isImagePost() ? record.musicUrl : record.videoUrl);
+  if (startPlayer) player.setUrl(record.isImagePost() ? record.musicUrl : record.videoUrl);
 
   const std::string successText = SuccessText(record);
   std::string cover = window.state().coverImage();
@@ -52,7 +54,7 @@ void Play(VideoWindow& window, PictureShow& pictures, const VideoRecord& record)
   form.setPicture(kLandscapePicture, isPortrait ? "" : cover);
   if (record.isImagePost()) {
     pictures.start(isPortrait ? kPortraitPicture : kLandscapePicture, record.imageUrls);
-  } else {
+  } else if (startPlayer) {
     player.show();
   }
   window.state().setParseState(VideoState::kIdle);
@@ -76,10 +78,16 @@ void PublishResult(VideoWindow& window, VideoDownloads& downloads, PictureShow& 
     if (player->status() != PlayerControl::kStoppedText) player->stop();
   }
   pictures.stop();
-  if (form.isChecked(kAutoplayBox)) Play(window, pictures, record);
+  const bool autoplay = form.isChecked(kAutoplayBox);
+  const bool streams = ResolvedOnBilibili(record.originalLink);
+  if (autoplay) Play(window, pictures, record, !streams);
   if (record.coverUrl.empty()) form.setPicture(kPortraitPicture, ui::DefaultCoverBytes());
 
-  downloads.DownloadCurrentMedia();
+  if (autoplay && streams) {
+    downloads.DownloadAndPlay();
+  } else {
+    downloads.DownloadCurrentMedia();
+  }
 
   int topNumber = IntegerOfText(form.cellText(kHistoryList, 0, 0));
   VideoHistoryList::AddRow(form, record, topNumber + 1);

@@ -8,6 +8,8 @@
 #include "app/settings_file.h"
 #include "support/fake_bilibili_site.h"
 #include "support/gui/gui_actions.h"
+#include "support/media_probe.h"
+#include "support/sample_streams.h"
 #include "ui/form.h"
 #include "video/gui/video_controls.h"
 #include "video/gui/video_window.h"
@@ -70,11 +72,11 @@ TEST_F(VideoBilibiliTest, FreshInstallParsesAShareTextOnTheBilibiliRoute) {
 }
 
 TEST_F(VideoBilibiliTest, OrientationComesFromThePartsDimension) {
-  m_bili.addVideo({.bvid = "BV1Wp4y1t7Zz",
-                   .title = "竖屏",
-                   .parts = {{.cid = 11, .title = "横拍竖转", .width = 1920, .height = 1080,
-                              .rotate = 1},
-                             {.cid = 12, .title = "横拍", .width = 1920, .height = 1080}}});
+  m_bili.addVideo(
+      {.bvid = "BV1Wp4y1t7Zz",
+       .title = "竖屏",
+       .parts = {{.cid = 11, .title = "横拍竖转", .width = 1920, .height = 1080, .rotate = 1},
+                 {.cid = 12, .title = "横拍", .width = 1920, .height = 1080}}});
   openWindow();
   parse("https://www.bilibili.com/video/BV1Wp4y1t7Zz");
   EXPECT_EQ(window().state().orientation(), kPortrait);
@@ -111,10 +113,14 @@ TEST_F(VideoBilibiliTest, EachFailureSaysWhichAndLeavesNothingBehind) {
        "该视频有地区限制，当前地区无法观看"},
       {"paid (bangumi)", "https://www.bilibili.com/bangumi/play/ep733316", 0, 0,
        "番剧、课程和付费视频无法解析"},
-      {"risk control", kPage, 0, -412, "请求被B站风控拦截（代码 -412），请稍后再试，或设置哔哩CK后重试"},
+      {"risk control", kPage, 0, -412,
+       "请求被B站风控拦截（代码 -412），请稍后再试，或设置哔哩CK后重试"},
       {"network", kPage, 0, 0, "无法连接B站，请检查网络后重试"},
   };
-  m_bili.addVideo({.bvid = "BV1area00000", .title = "港澳台", .parts = {{.cid = 5, .title = "港澳台"}}, .viewCode = -10403});
+  m_bili.addVideo({.bvid = "BV1area00000",
+                   .title = "港澳台",
+                   .parts = {{.cid = 5, .title = "港澳台"}},
+                   .viewCode = -10403});
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.what);
     m_bili.setRiskControl(c.riskCode);
@@ -134,6 +140,77 @@ TEST_F(VideoBilibiliTest, EachFailureSaysWhichAndLeavesNothingBehind) {
     closeWindow();
   }
   EXPECT_TRUE(downloadedFiles().empty());
+}
+
+// "视频" is one MP4 holding picture and sound; "音乐" the sound as .m4a, "封面" the cover;
+// the stream files are gone after the merge and every media request carried the
+// site's headers.
+TEST_F(VideoBilibiliTest, SavedVideoIsOneFileWithPictureAndSound) {
+  for (const char* key : {"视频", "封面", "音频"}) SettingsFile::WriteFlag(key, true);
+  SettingsFile::WriteFlag("自动播放", false);
+  openWindow();
+  parse(kPage);
+
+  const std::vector<std::string> files = downloadedFiles();
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_TRUE(files[0].ends_with(".jpg"));
+  EXPECT_TRUE(files[1].ends_with(".m4a"));
+  EXPECT_TRUE(files[2].ends_with(".mp4"));
+  const MediaFacts merged = ProbeMedia(downloadFolder() + files[2]);
+  EXPECT_TRUE(merged.opened);
+  EXPECT_EQ(merged.videoStreams, 1);
+  EXPECT_EQ(merged.audioStreams, 1);
+  EXPECT_NEAR(merged.seconds, kSampleSeconds, 0.2);
+  const MediaFacts music = ProbeMedia(downloadFolder() + files[1]);
+  EXPECT_EQ(music.videoStreams, 0);
+  EXPECT_EQ(music.audioStreams, 1);
+  EXPECT_EQ(m_bili.refusedMedia(), 0);
+  EXPECT_TRUE(
+      form()
+          .text(kPortraitDetail)
+          .ends_with(
+              "【 视 频 】：下载成功！\r\n【 封 面 】：下载成功！\r\n【 音 乐 】：下载成功！"));
+  EXPECT_FALSE(form().isVisible(kLoadingPicture));
+}
+
+// Automatic playback cannot stream what needs the site's headers: the video is saved and
+// the merged file played; a double click plays it again without a second download.
+TEST_F(VideoBilibiliTest, PlaybackPlaysTheMergedFileOnceSaved) {
+  openWindow();
+  parse(kPage);
+  const std::vector<std::string> files = downloadedFiles();
+  ASSERT_EQ(files.size(), 1u);
+  const std::string played = window().landscapePlayer().url();
+  EXPECT_TRUE(played.starts_with("file://")) << played;
+  EXPECT_TRUE(played.ends_with(".mp4")) << played;
+  EXPECT_TRUE(window().landscapePlayer().isShown());
+
+  window().landscapePlayer().stop();
+  ClickRow(form(), kHistoryList, 0);
+  DoubleClickRow(form(), kHistoryList, 0);
+  settle();
+  EXPECT_EQ(window().landscapePlayer().url(), played);
+  EXPECT_EQ(downloadedFiles().size(), 1u);
+}
+
+// A single-file answer (durl) is saved as it comes, without a merge.
+TEST_F(VideoBilibiliTest, WholeFileAnswerIsSavedAsItIs) {
+  m_bili.addVideo({.bvid = "BV1Old4y1x7A",
+                   .title = "老视频",
+                   .parts = {{.cid = 90, .title = "P1"}},
+                   .wholeFile = true});
+  SettingsFile::WriteFlag("视频", true);
+  SettingsFile::WriteFlag("自动播放", false);
+  openWindow();
+  parse("https://www.bilibili.com/video/BV1Old4y1x7A");
+  EXPECT_EQ(form().text(kVideoLabel), m_bili.origin() + "/media/90/whole.mp4");
+  EXPECT_EQ(form().text(kMusicLabel), "");
+  const std::vector<std::string> files = downloadedFiles();
+  ASSERT_EQ(files.size(), 1u);
+  const MediaFacts whole = ProbeMedia(downloadFolder() + files[0]);
+  EXPECT_TRUE(whole.opened) << files[0];
+  EXPECT_EQ(whole.videoStreams, 1);
+  EXPECT_EQ(whole.audioStreams, 1);
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ TEST_F(VideoOptionsTest, CookieButtonOnTheBilibiliRouteStoresTheLoginCookie) {
   const std::string douyinCookie = SettingsFile::DouyinCookie();
   ClickButton(form(), kServiceRouteRadio);
   const std::string guest = "buvid3=GUEST-0001; b_nut=1700000000";
-  const std::string login = "buvid3=GUEST-0001; SESSDATA=a1b2c3%2C1735689600%2Cd4e5f*61; bili_jct=f00d";
+  const std::string login =
+      "buvid3=GUEST-0001; SESSDATA=a1b2c3%2C1735689600%2Cd4e5f*61; bili_jct=f00d";
   ui::SetClipboardText(guest);
   ClickButton(form(), kCookieButton);
   ui::SetClipboardText(login);

@@ -1,0 +1,78 @@
+#include "video/gui/bilibili_saves.h"
+
+#include <QUrl>
+#include <filesystem>
+
+#include "app/download_folder.h"
+#include "app/download_names.h"
+#include "app/paths.h"
+#include "bilibili/bili_client.h"
+#include "media/stream_merge.h"
+#include "net/file_downloader.h"
+#include "player/player_control.h"
+#include "ui/form.h"
+#include "ui/worker.h"
+#include "video/gui/post_to_open_window.h"
+#include "video/gui/video_controls.h"
+#include "video/gui/video_window.h"
+#include "video/stream_pair_save.h"
+
+namespace shiliu {
+
+using namespace video_controls;
+
+namespace {
+
+// Each stream resumes what an earlier attempt left in its file.
+std::string Fetch(const std::string& url, const std::string& path) {
+  DownloadOptions options;
+  options.headerLines = BiliHeaderLines();
+  return FileDownloader::DownloadFile(url, path, options).complete ? path : std::string();
+}
+
+std::string Merge(const std::string& video, const std::string& audio, const std::string& out) {
+  const MergeOutcome outcome = MergeStreams(video, audio, out);
+  if (outcome.ok) return {};
+  return outcome.error.empty() ? std::string("merge failed") : outcome.error;
+}
+
+}  // namespace
+
+BilibiliSaves::BilibiliSaves(VideoWindow& window, Finished finished)
+    : m_window(window), m_finished(std::move(finished)) {}
+
+void BilibiliSaves::start(const VideoRecord& shown, MediaSelection selection, int orientation,
+                          bool play) {
+  if (play) selection.video = true;
+  const char* detail = orientation == kLandscape ? kPortraitDetail : kLandscapeDetail;
+  ui::Form& form = m_window.form();
+  ui::StartWorker([this, &form, shown, selection, orientation, play, detail] {
+    EnsureDownloadFolder(DownloadRoot());
+    const StreamPairReport report = SaveStreamPair(
+        shown, selection, DownloadRoot() + StampedFileBase(shown.title), &Fetch, &Merge);
+    PostToOpenWindow(form, [this, shown, report, orientation, play, detail] {
+      if (!report.videoFile.empty()) m_savedVideos[shown.videoUrl] = report.videoFile;
+      m_finished(detail, report.Lines());
+      if (play && !report.videoFile.empty()) playFile(report.videoFile, orientation);
+    });
+  });
+}
+
+bool BilibiliSaves::playSaved(const std::string& videoUrl, int orientation) {
+  const auto saved = m_savedVideos.find(videoUrl);
+  std::error_code ignored;
+  if (saved == m_savedVideos.end() ||
+      !std::filesystem::is_regular_file(std::filesystem::u8path(saved->second), ignored))
+    return false;
+  playFile(saved->second, orientation);
+  return true;
+}
+
+void BilibiliSaves::playFile(const std::string& path, int orientation) {
+  PlayerControl& player =
+      orientation == kPortrait ? m_window.portraitPlayer() : m_window.landscapePlayer();
+  player.setUrl(QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString());
+  player.show();
+}
+
+}  // namespace shiliu
