@@ -4,7 +4,7 @@
 
 #include "collection/collection_page.h"
 #include "collection/episode_reader.h"
-#include "links/marker_cuts.h"
+#include "links/share_link_reader.h"
 #include "net/web_request.h"
 #include "text/json_document.h"
 #include "text/text_utils.h"
@@ -34,21 +34,28 @@ CollectionExtractor::CollectionExtractor(std::string site, std::function<std::st
       m_readCookie(std::move(readCookie)),
       m_callbacks(std::move(callbacks)) {}
 
+WebResponse CollectionExtractor::answer(const std::string& address, std::string& cookie) const {
+  return WebRequest(
+      address,
+      {.cookie = &cookie, .extraHeaders = std::string(kDouyinUserAgentLine), .noRedirect = true});
+}
+
 std::string CollectionExtractor::request(const std::string& address, std::string& cookie) const {
-  return WebRequest(address, {.cookie = &cookie,
-                              .extraHeaders = std::string(kDouyinUserAgentLine),
-                              .noRedirect = true})
-      .body;
+  return answer(address, cookie).body;
 }
 
 CollectionOutcome CollectionExtractor::Extract(const std::string& link) {
   m_rowsAdded = 0;
+  m_seen.clear();
+  m_ranOut = false;
   std::string cookie = m_readCookie();
   CollectionInfo info;
   info.link = link;
-  const std::optional<DouyinLink> target = CutMarkers(request(link, cookie), kCollectionWindowCuts);
-  if (!target) return CollectionOutcome::kNotCollection;
-  info.collectionId = target->id;
+  m_link = ReadShareLink(link, kCollectionWindowCuts, [this, &cookie](const std::string& address) {
+    return answer(address, cookie);
+  });
+  if (m_link.kind != LinkKind::kCollection) return CollectionOutcome::kNotCollection;
+  info.collectionId = m_link.id;
 
   const JsonDocument overview =
       ParsePage(request(CollectionPage(m_site, info.collectionId), cookie));
@@ -66,7 +73,7 @@ CollectionOutcome CollectionExtractor::Extract(const std::string& link) {
     return CollectionOutcome::kComplete;
   }
   FetchEpisodes(info.collectionId, total / kPageSize, total % kPageSize);
-  return CollectionOutcome::kCompleteInPages;
+  return m_ranOut ? CollectionOutcome::kFewerThanClaimed : CollectionOutcome::kCompleteInPages;
 }
 
 void CollectionExtractor::FetchEpisodes(const std::string& collectionId, int fullPages,
@@ -76,21 +83,36 @@ void CollectionExtractor::FetchEpisodes(const std::string& collectionId, int ful
     const int first = kPageSize * page - (kPageSize - 1);
     const JsonDocument episodes =
         ParsePage(request(CollectionPage(m_site, collectionId, first), cookie));
+    bool newEpisode = false;
     for (int index = 0; index < kPageSize; ++index) {
-      if (HasEpisode(episodes, index)) emit(ReadEpisode(episodes, index));
+      if (HasEpisode(episodes, index)) newEpisode |= emitNew(episodes, index);
+    }
+    // The site moves the window of a page past the end back onto the last episodes, so a
+    // collection that claims more episodes than it has brings nothing new from here on.
+    if (!newEpisode) {
+      m_ranOut = true;
+      return;
     }
   }
   if (remainder <= 0) return;
   const int last = kPageSize * fullPages + remainder;
   const JsonDocument episodes =
       ParsePage(request(CollectionPage(m_site, collectionId, last), cookie));
+  bool newEpisode = false;
   for (int index = std::max(0, kPageSize - remainder); index < kPageSize; ++index)
-    emit(ReadEpisode(episodes, index));
+    newEpisode |= emitNew(episodes, index);
+  if (!newEpisode) m_ranOut = true;
 }
 
-void CollectionExtractor::emit(EpisodeRow row) {
+bool CollectionExtractor::emitNew(const JsonDocument& page, int index) {
+  // An entry without any key (a page that could not be read) cannot be told apart and is
+  // listed as it is.
+  const std::string key = EpisodeKey(page, index);
+  if (!key.empty() && !m_seen.insert(key).second) return false;
+  EpisodeRow row = ReadEpisode(page, index);
   row.number = std::to_string(++m_rowsAdded);
   if (m_callbacks.episode) m_callbacks.episode(row);
+  return true;
 }
 
 }  // namespace shiliu

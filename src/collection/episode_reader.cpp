@@ -52,4 +52,12 @@ EpisodeRow ReadEpisode(const JsonDocument& page, int index) {
   return row;
 }
 
+std::string EpisodeKey(const JsonDocument& page, int index) {
+  const std::string entry = EntryPath(index);
+  std::string key = page.GetText(entry + ".awemeId");
+  if (key.empty()) key = page.GetText(entry + ".video.playApi");
+  if (key.empty()) key = page.GetText(entry + ".video.playAddr[0].src");
+  return key;
+}
+
 }  // namespace shiliu

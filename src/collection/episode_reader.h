@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "collection/episode_row.h"
 
 namespace shiliu {
@@ -21,5 +23,9 @@ bool HasEpisode(const JsonDocument& page, int index);
 // image-post marker in front of its title, no video address when it has none, and its
 // first picture as cover when it has none.
 EpisodeRow ReadEpisode(const JsonDocument& page, int index);
+
+// What tells the entry apart from the other episodes: its work id ("awemeId"), else its
+// play address; empty when it has neither.
+std::string EpisodeKey(const JsonDocument& page, int index);
 
 }  // namespace shiliu

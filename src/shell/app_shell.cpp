@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "app/quote_picker.h"
+#include "blogger/gui/blogger_controls.h"
 #include "blogger/gui/blogger_window.h"
 #include "collection/gui/collection_window.h"
 #include "ui/resource_bytes.h"
@@ -84,6 +85,14 @@ void AppShell::open(ui::WindowKind which, QWidget* owner) {
       // The home window is loaded at start and never unloaded.
       break;
   }
+}
+
+void AppShell::visitBloggerPage(const std::string& address) {
+  open(ui::WindowKind::Blogger);
+  ui::Form& home = m_blogger->form();
+  home.setText(blogger_controls::kAddressEdit, address);
+  home.setEnabled(blogger_controls::kVisitButton, true);
+  home.click(blogger_controls::kVisitButton);
 }
 
 ui::Form* AppShell::loadedForm(ui::WindowKind which) const {

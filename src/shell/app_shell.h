@@ -35,6 +35,7 @@ class AppShell : public ui::Navigator {
   void start(const std::string& welcomePage);
 
   void open(ui::WindowKind which, QWidget* owner = nullptr) override;
+  void visitBloggerPage(const std::string& address) override;
   ui::Form* loadedForm(ui::WindowKind which) const override;
   void endProcess(int exitCode) override;
   std::string nextQuote() const override;

@@ -21,6 +21,10 @@ class Navigator {
   // when one is given. The window that asked is left as it is. UI thread.
   virtual void open(WindowKind which, QWidget* owner = nullptr) = 0;
 
+  // Puts the home window in front and visits a blogger's page there, as the user does
+  // with the address in "编辑框_地址" and a click on "超级按钮_访问". UI thread.
+  virtual void visitBloggerPage(const std::string& address) = 0;
+
   // The window's form while it is loaded, nullptr before.
   virtual Form* loadedForm(WindowKind which) const = 0;
 

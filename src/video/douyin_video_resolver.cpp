@@ -1,6 +1,8 @@
 #include "video/douyin_video_resolver.h"
 
-#include "links/marker_cuts.h"
+#include <optional>
+
+#include "links/share_link_reader.h"
 #include "net/url_read.h"
 #include "net/web_request.h"
 #include "video/douyin_extraction.h"
@@ -10,12 +12,31 @@ namespace shiliu {
 
 namespace {
 
-std::string DouyinPageText(const std::string& address, std::string& cookie) {
+WebResponse DouyinAnswer(const std::string& address, std::string& cookie) {
   WebRequestOptions options;
   options.cookie = &cookie;
   options.extraHeaders = std::string(kDouyinUserAgentLine);
   options.noRedirect = true;
-  return WebRequest(address, options).body;
+  return WebRequest(address, options);
+}
+
+// The status of a link that is no work to parse here; nullopt for a work, and for a
+// collection cut from the answer, whose video page is asked for as it always was.
+std::optional<VideoParseOutcome::Status> StatusWithoutPage(const DouyinLink& link) {
+  switch (link.kind) {
+    case LinkKind::kWork:
+      return std::nullopt;
+    case LinkKind::kCollection:
+      if (link.byMarkerCut) return std::nullopt;
+      return VideoParseOutcome::Status::kCollectionLink;
+    case LinkKind::kUser:
+      return VideoParseOutcome::Status::kUserLink;
+    case LinkKind::kUnsupported:
+      return VideoParseOutcome::Status::kUnsupportedLink;
+    case LinkKind::kUnknown:
+      break;
+  }
+  return VideoParseOutcome::Status::kNoIdentifier;
 }
 
 }  // namespace
@@ -24,11 +45,16 @@ VideoParseOutcome ResolveDouyinVideo(const std::string& link, std::string cookie
                                      const std::string& site) {
   VideoParseOutcome outcome;
   outcome.record.originalLink = link;
-  std::optional<DouyinLink> target = CutMarkers(DouyinPageText(link, cookie), kVideoWindowCuts);
-  if (!target) return outcome;
-  outcome.collection = target->kind == LinkKind::kCollection;
+  outcome.link = ReadShareLink(link, kVideoWindowCuts, [&cookie](const std::string& address) {
+    return DouyinAnswer(address, cookie);
+  });
+  if (std::optional<VideoParseOutcome::Status> status = StatusWithoutPage(outcome.link)) {
+    outcome.status = *status;
+    return outcome;
+  }
+  outcome.collection = outcome.link.kind == LinkKind::kCollection;
 
-  std::string page = DouyinPageText(DouyinPageAddress(site, target->id), cookie);
+  std::string page = DouyinAnswer(DouyinPageAddress(site, outcome.link.id), cookie).body;
   std::optional<VideoRecord> found = ExtractDouyinPage(page);
   if (!found) {
     outcome.status = VideoParseOutcome::Status::kNoVideoData;

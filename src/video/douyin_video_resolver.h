@@ -6,10 +6,13 @@
 
 namespace shiliu {
 
-// Resolves a Douyin share link to a video: reads the link without following its redirect,
-// cuts the identifier out of the answer, reads the video's page on `site` (the Douyin web
-// site's origin, e.g. "https://www.douyin.com") and extracts the record from it, then
-// fetches the cover to judge the orientation. Both page requests send `cookie` (the
+// Resolves a Douyin share link to a video: the link reader (ReadShareLink with the video
+// window's cuts) tells what the link leads to; for a work it reads the work's page on
+// `site` (the Douyin web site's origin, e.g. "https://www.douyin.com") and extracts the
+// record from it, then fetches the cover to judge the orientation. A collection cut from
+// the share answer has its page asked for as well, which names no video; a collection,
+// user or unsupported page found by the link forms ends the run with its status, and a
+// link not understood with kNoIdentifier. Both page requests send `cookie` (the
 // stored Douyin cookie, possibly empty); the second sends it as merged with what the
 // first answer set. Blocks; run it on a worker thread.
 VideoParseOutcome ResolveDouyinVideo(const std::string& link, std::string cookie,

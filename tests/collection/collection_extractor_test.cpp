@@ -152,5 +152,75 @@ TEST_F(CollectionExtractorTest, CookiesCarryOverWithinEachPhase) {
   EXPECT_NE(cookies[3].find("page=7"), std::string::npos);
 }
 
+// A collection that claims more episodes than its pages hold: a page past the end shows
+// the last episodes again, which are not listed twice, and the fetch stops at the first
+// page that brings nothing new, saying the run found fewer than claimed.
+TEST_F(CollectionExtractorTest, ClaimedTotalBeyondTheEpisodesEndsWhenPagesBringNothingNew) {
+  const struct {
+    int claimed;
+    int episodes;
+    std::vector<int> pages;  // 0: the collection's own page
+    CollectionOutcome outcome;
+  } cases[] = {
+      {2000000000, 8, {0, 1, 7, 13}, CollectionOutcome::kFewerThanClaimed},
+      {14, 10, {0, 1, 7, 14}, CollectionOutcome::kFewerThanClaimed},
+      {20, 20, {0, 1, 7, 13, 20}, CollectionOutcome::kCompleteInPages},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.claimed) + " claimed, " + std::to_string(c.episodes));
+    FakeCollectionSite site;
+    site.setEpisodes(c.episodes);
+    site.collection().totalEpisode = c.claimed;
+    const ExtractionRun run = Extract(site, site.collectionLink());
+    EXPECT_EQ(run.outcome, c.outcome);
+
+    std::vector<std::string> expectedPages;
+    for (int episode : c.pages) {
+      const std::string base = "/collection/" + site.collection().id;
+      expectedPages.push_back(episode == 0 ? base : base + "/" + std::to_string(episode));
+    }
+    EXPECT_EQ(site.pageRequests(), expectedPages);
+    ASSERT_EQ(run.rows.size(), static_cast<size_t>(c.episodes));
+    for (int n = 1; n <= c.episodes; ++n) {
+      EXPECT_EQ(run.rows[n - 1].number, std::to_string(n));
+      EXPECT_EQ(run.rows[n - 1].title, test::EpisodeTitle(n));
+    }
+  }
+}
+
+// The link reader decides what the link is: today's collection link is parsed like the
+// older one; links of other kinds are no collection, and the run says what they were.
+TEST_F(CollectionExtractorTest, LinksAreReadByKind) {
+  m_site.setEpisodes(3);
+  const std::string id = m_site.collection().id;
+  const struct {
+    std::string target;
+    CollectionOutcome outcome;
+    LinkKind kind;
+    std::string what;
+  } cases[] = {
+      {"https://www.douyin.com/collection/" + id + "?previous_page=app_code_link",
+       CollectionOutcome::kComplete, LinkKind::kCollection, ""},
+      {"https://www.iesdouyin.com/share/note/7424432820954598707/?region=CN&mid=1&u_code=0",
+       CollectionOutcome::kNotCollection, LinkKind::kWork, ""},
+      {"https://www.iesdouyin.com/share/user/73838190950?u_code=1&sec_uid=MS4wLjABAAAA_x-Y",
+       CollectionOutcome::kNotCollection, LinkKind::kUser, ""},
+      {"https://webcast.amemv.com/douyin/webcast/reflow/7424432820954598707?u_code=0",
+       CollectionOutcome::kNotCollection, LinkKind::kUnsupported, "抖音直播间"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    ExtractionRun run;
+    CollectionExtractor extractor(
+        m_site.origin(), [] { return std::string(); },
+        {.summary = {}, .episode = [&run](const EpisodeRow& row) { run.rows.push_back(row); }});
+    EXPECT_EQ(extractor.Extract(m_site.shareLinkTo(c.target)), c.outcome);
+    EXPECT_EQ(extractor.linkRead().kind, c.kind);
+    EXPECT_EQ(extractor.linkRead().what, c.what);
+    EXPECT_EQ(run.rows.size(), c.kind == LinkKind::kCollection ? 3u : 0u);
+    EXPECT_EQ(extractor.episodesFound(), static_cast<int>(run.rows.size()));
+  }
+}
+
 }  // namespace
 }  // namespace shiliu

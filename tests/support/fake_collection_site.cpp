@@ -123,6 +123,19 @@ FakeCollectionSite::FakeCollectionSite() {
     res.set_header("Location", target);
     res.set_content("<a href=\"" + target + "\">Found</a>.\n\n", "text/html; charset=utf-8");
   });
+  server.Get(R"(/douyin/share/to/(\d+))",
+             [this](const httplib::Request& req, httplib::Response& res) {
+               std::lock_guard lock(m_mutex);
+               const size_t n = std::stoul(req.matches[1].str());
+               if (n >= m_shareTargets.size()) {
+                 res.status = 404;
+                 return;
+               }
+               res.status = 302;
+               res.set_header("Location", m_shareTargets[n]);
+               res.set_content("<a href=\"" + m_shareTargets[n] + "\">Found</a>.\n\n",
+                               "text/html; charset=utf-8");
+             });
   server.Get(R"(/collection/(\d+)(?:/(\d+))?)", [this](const httplib::Request& req,
                                                        httplib::Response& res) {
     std::lock_guard guard(m_mutex);
@@ -197,6 +210,12 @@ std::vector<std::string> FakeCollectionSite::pageRequests() const {
 std::vector<std::string> FakeCollectionSite::pageCookies() const {
   std::lock_guard guard(m_mutex);
   return m_pageCookies;
+}
+
+std::string FakeCollectionSite::shareLinkTo(const std::string& target) {
+  std::lock_guard lock(m_mutex);
+  m_shareTargets.push_back(target);
+  return origin() + "/douyin/share/to/" + std::to_string(m_shareTargets.size() - 1);
 }
 
 }  // namespace shiliu::test

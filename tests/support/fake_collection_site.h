@@ -53,6 +53,7 @@ std::string TestPicture(int width, int height, unsigned rgb);
 // first):
 //   /douyin/share/mix      answers 302 naming the collection's "share/mix/detail/<id>/"
 //   /douyin/share/video    answers 302 naming a single video
+//   /douyin/share/to/<n>   answers 302 naming the n-th target given to shareLinkTo
 //   /collection/<id>[/<n>] the collection's pages (or the captcha page while blocked)
 //   /media/<name>          bytes set with setMedia, 404 otherwise
 // Episodes made by setEpisodes point at /media/<n>.mp4, <n>.jpg and <n>.mp3 here.
@@ -63,6 +64,8 @@ class FakeCollectionSite {
   std::string origin() const { return m_server.baseUrl(); }
   std::string collectionLink() const { return origin() + "/douyin/share/mix"; }
   std::string videoLink() const { return origin() + "/douyin/share/video"; }
+  // A share link here whose answer redirects to target, as the short-link host does.
+  std::string shareLinkTo(const std::string& target);
 
   // Edit before requests are made.
   FakeCollection& collection() { return m_collection; }
@@ -85,6 +88,7 @@ class FakeCollectionSite {
   FakeCollection m_collection;
   mutable std::mutex m_mutex;  // guards everything below
   std::map<std::string, std::string> m_media;
+  std::vector<std::string> m_shareTargets;
   bool m_blocked = false;
   std::vector<std::string> m_pageRequests;
   std::vector<std::string> m_pageCookies;

@@ -31,6 +31,20 @@ constexpr char kCompleteText[] = "恭喜！全部解析完成！";
 constexpr char kPagedDetail[] = "全部解析完成！可能有部分无法解析！";
 constexpr char kPagedText[] = "全部解析完成！可能有部分<不名原因>无法解析！";
 
+// The not-a-collection message; a link understood as a page no window parses also says
+// what it was taken for.
+std::string NotCollectionText(const DouyinLink& link) {
+  if (link.kind != LinkKind::kUnsupported) return kNotCollectionText;
+  return std::string(kNotCollectionText) + "\r\n\r\n已识别：" + link.what +
+         "\r\n合集窗口只解析 抖音合集 的分享链接。";
+}
+
+// A collection whose pages ran out of new episodes before its claimed total.
+std::string FewerThanClaimedText(int claimed, int found) {
+  return "合集标称 " + std::to_string(claimed) + " 集，实际找到 " + std::to_string(found) +
+         " 集。\r\n后面的页没有新的剧集，已停止请求。";
+}
+
 }  // namespace
 
 CollectionParse::CollectionParse(CollectionWindow& window, CoverLoader& covers,
@@ -76,15 +90,21 @@ void CollectionParse::showSummary(const CollectionInfo& info) {
 
 void CollectionParse::extract(const std::string& link) {
   ui::Form& form = m_window.form();
+  int claimed = 0;
   CollectionExtractor extractor(
       SettingsFile::DouyinSite(), [] { return SettingsFile::DouyinCookie(); },
-      {.summary = [this](const CollectionInfo& info) { showSummary(info); },
+      {.summary =
+           [this, &claimed](const CollectionInfo& info) {
+             claimed = info.totalEpisodes;
+             showSummary(info);
+           },
        .episode =
            [this](const EpisodeRow& episode) { AddEpisodeRow(m_window.form(), episode, 0); }});
   switch (extractor.Extract(link)) {
     case CollectionOutcome::kNotCollection:
       restoreIdle();
-      ui::ShowMessage(kNotCollectionText, ui::kMessageOk, kNoticeTitle, form.window());
+      ui::ShowMessage(NotCollectionText(extractor.linkRead()), ui::kMessageOk, kNoticeTitle,
+                      form.window());
       break;
     case CollectionOutcome::kUnreadable:
       form.setText(kLandscapeDetail, kUnreadableText);
@@ -100,6 +120,13 @@ void CollectionParse::extract(const std::string& link) {
       ui::ShowMessage(kPagedText, ui::kMessageOk, kNoticeTitle, form.window());
       restoreIdle();
       break;
+    case CollectionOutcome::kFewerThanClaimed: {
+      const std::string text = FewerThanClaimedText(claimed, extractor.episodesFound());
+      form.setText(kLandscapeDetail, text);
+      ui::ShowMessage(text, ui::kMessageOk, kNoticeTitle, form.window());
+      restoreIdle();
+      break;
+    }
   }
 }
 

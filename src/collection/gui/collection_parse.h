@@ -12,7 +12,9 @@ class CoverLoader;
 // The parse button "合集解析": takes the first web address from the clipboard, refuses
 // links of other platforms, and runs the collection extraction on a worker, which fills
 // the summary labels and the collection cover and adds one row per episode on top of the
-// list as it goes. The button stays disabled while a run is on.
+// list as it goes. A link that is no collection gets the not-a-collection message (naming
+// what the link was taken for when it was understood); a collection that claims more
+// episodes than its pages bring says how many were found. The button stays disabled while a run is on.
 class CollectionParse {
  public:
   // held receives the total and the cover address of each run's collection; it is

@@ -1,11 +1,13 @@
 #include "video/gui/video_parse_workers.h"
 
 #include "app/settings_file.h"
+#include "links/user_page_address.h"
 #include "ui/form.h"
 #include "ui/message_box.h"
 #include "video/bilibili_route.h"
 #include "video/bilibili_video_resolver.h"
 #include "video/douyin_video_resolver.h"
+#include "video/gui/post_to_open_window.h"
 #include "video/gui/shown_result.h"
 #include "video/gui/video_busy_state.h"
 #include "video/gui/video_controls.h"
@@ -23,7 +25,16 @@ constexpr char kNoIdentifierText[] =
 constexpr char kNoVideoDataText[] =
     "解析失败！\r\n稍后重试，多次无效后，请换个再试！\r\n也可能是 COOKIE 失效，请更换；或 "
     "规则已失效请联系作者";
+constexpr char kCollectionHandOverText[] = "已识别为 抖音合集 链接，已转到 合集窗口 解析";
+constexpr char kUserHandOverText[] = "已识别为 抖音博主主页 链接，已转到 主页窗口 访问";
 constexpr int kPublishDelayMs = 50;
+
+// One message for a link that was understood but is nothing this window parses.
+std::string UnsupportedLinkText(const std::string& what) {
+  return "已识别：" + what +
+         "\r\n视频窗口暂不支持解析此类链接。\r\n\r\n可解析：抖音作品（视频、图文）的分享链接；"
+         "合集链接会转到合集窗口，博主主页链接会转到主页窗口。";
+}
 
 // Writes the result for PublishResult. The label writes and the timer start travel the
 // UI thread's queue in this order, and the shared values are set before the timer start
@@ -58,6 +69,23 @@ void ParseDouyinVideo(VideoWindow& window) {
       RestoreParseIdle(form);
       // The one-second clock hands the link over to the collection window.
       if (outcome.collection) window.state().setParseState(VideoState::kCollectionLink);
+      return;
+    case VideoParseOutcome::Status::kCollectionLink:
+      form.setText(kLandscapeDetail, kCollectionHandOverText);
+      RestoreParseIdle(form);
+      window.state().setParseState(VideoState::kCollectionLink);
+      return;
+    case VideoParseOutcome::Status::kUserLink: {
+      form.setText(kLandscapeDetail, kUserHandOverText);
+      RestoreParseIdle(form);
+      const std::string address = UserPageAddress(SettingsFile::DouyinSite(), outcome.link.id);
+      PostToOpenWindow(form, [&window, address] { window.visitBloggerPage(address); });
+      return;
+    }
+    case VideoParseOutcome::Status::kUnsupportedLink:
+      RestoreParseIdle(form);
+      ui::ShowMessage(UnsupportedLinkText(outcome.link.what), ui::kMessageOk, kNoticeTitle,
+                      form.window());
       return;
   }
 }

@@ -13,7 +13,9 @@ class VideoWindow;
 // The 抖音 route: share link, then video page, with the stored Douyin cookie. No video
 // identifier: a message box. No play address in the page: the failure text in the wide
 // detail label; when the link was a collection's, ParseState 3 then hands it over to the
-// collection window.
+// collection window. A collection found by the link forms is handed over the same way
+// without asking for a video page; a blogger's page goes to the home window; a page this
+// window does not parse gets one message naming what it is and what the window takes.
 void ParseDouyinVideo(VideoWindow& window);
 
 // The B站 route without a parsing service: the link is resolved on Bilibili's own

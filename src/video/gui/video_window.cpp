@@ -50,6 +50,10 @@ void VideoWindow::onClockTick() {
   }
 }
 
+void VideoWindow::visitBloggerPage(const std::string& address) {
+  navigator().visitBloggerPage(address);
+}
+
 void VideoWindow::closeWindow() {
   form().setTimerPeriod("时钟_实时", 0);
   form().setTimerPeriod("时钟_解析", 0);

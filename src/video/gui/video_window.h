@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ui/app_window.h"
 #include "video/video_state.h"
@@ -28,6 +29,9 @@ class VideoWindow : public ui::AppWindow {
 
   // Opening the window again also restarts its clock, which closing stopped.
   void reopen() override;
+
+  // Hands a blogger's page over to the home window, which visits it. UI thread.
+  void visitBloggerPage(const std::string& address);
 
  private:
   void onClockTick();

@@ -174,31 +174,89 @@ TEST_F(CollectionParseTest, LargeCollectionParsesWhileTheWindowStaysResponsive) 
 }
 
 // A single-video parse that meets a collection link leaves ParseState at 3; the video
-// window's clock then opens this window and presses its parse button.
+// window's clock then opens this window and presses its parse button. Both the older
+// share link and today's, which redirects to "/collection/<id>", go this way.
 TEST_F(CollectionParseTest, VideoWindowHandsACollectionLinkOver) {
   m_site.setEpisodes(9);
+  const std::string links[] = {
+      m_site.collectionLink(),
+      m_site.shareLinkTo("https://www.douyin.com/collection/" + m_site.collection().id +
+                         "?previous_page=app_code_link"),
+  };
   VideoWindow video(m_navigator);
   video.showFirst();
   settle();
   video.form().setChecked("单选框_本地1", true);
-  ui::SetClipboardText(m_site.collectionLink());
-  test::ClickButton(video.form(), "超级按钮_解析");
-  ASSERT_TRUE(WaitUntil([&] { return video.state().parseState() == VideoState::kCollectionLink; },
-                        std::chrono::seconds(10)));
-  settle();
-  EXPECT_EQ(m_navigator.loadedForm(ui::WindowKind::Collection), nullptr);
+  for (const std::string& link : links) {
+    SCOPED_TRACE(link);
+    ui::SetClipboardText(link);
+    test::ClickButton(video.form(), "超级按钮_解析");
+    ASSERT_TRUE(WaitUntil([&] { return video.state().parseState() == VideoState::kCollectionLink; },
+                          std::chrono::seconds(10)));
+    settle();
 
-  test::FireTimer(video.form(), "时钟_实时");
-  ui::Form* collection = m_navigator.loadedForm(ui::WindowKind::Collection);
-  ASSERT_NE(collection, nullptr);
-  settle();
-  EXPECT_EQ(video.state().parseState(), VideoState::kIdle);
-  EXPECT_EQ(collection->text(kLinkLabel), m_site.collectionLink());
-  const std::vector<EpisodeRow> listed = rows(*collection);
-  ASSERT_EQ(listed.size(), 9u);
-  EXPECT_EQ(listed.front().title, "第九集");
-  EXPECT_EQ(listed.back().title, "第一集");
-  settle();
+    test::FireTimer(video.form(), "时钟_实时");
+    ui::Form* collection = m_navigator.loadedForm(ui::WindowKind::Collection);
+    ASSERT_NE(collection, nullptr);
+    settle();
+    EXPECT_EQ(video.state().parseState(), VideoState::kIdle);
+    EXPECT_EQ(collection->text(kLinkLabel), link);
+    const std::vector<EpisodeRow> listed = rows(*collection);
+    ASSERT_EQ(listed.size(), 9u);
+    EXPECT_EQ(listed.front().title, "第九集");
+    EXPECT_EQ(listed.back().title, "第一集");
+    settle();
+  }
+}
+
+// Today's collection link is parsed like the older one; links the reader understands as
+// something else keep the not-a-collection message, naming a page no window parses.
+TEST_F(CollectionParseTest, LinksOfEveryKindGetTheirAnswer) {
+  m_site.setEpisodes(4);
+  const std::string notCollection = "您输入的是 非合集 分享网址！";
+  const struct {
+    std::string target;
+    std::string message;
+    int rows;
+  } cases[] = {
+      {"https://www.douyin.com/collection/" + m_site.collection().id +
+           "?previous_page=app_code_link",
+       "恭喜！全部解析完成！", 4},
+      {"https://www.iesdouyin.com/share/note/7424432820954598707/?region=CN&u_code=0",
+       notCollection, 0},
+      {"https://www.iesdouyin.com/share/user/73838190950?sec_uid=MS4wLjABAAAA_x-Y", notCollection,
+       0},
+      {"https://www.iesdouyin.com/share/music/7312345000000000001/?u_code=0",
+       notCollection + "\r\n\r\n已识别：抖音音乐页\r\n合集窗口只解析 抖音合集 的分享链接。", 0},
+  };
+  openWindow();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const size_t before = boxes().size();
+    parse(m_site.shareLinkTo(c.target));
+    ASSERT_EQ(boxes().size(), before + 1);
+    EXPECT_EQ(boxes().back().text, c.message);
+    EXPECT_EQ(form().rowCount(kEpisodeList), c.rows);
+    expectIdle(form());
+  }
+}
+
+// A collection that claims two billion episodes but has eight: the run ends after the
+// page that brings nothing new and says how many it found.
+TEST_F(CollectionParseTest, ClaimedTotalFarBeyondTheEpisodesEndsWithTheCountFound) {
+  m_site.setEpisodes(8);
+  m_site.collection().totalEpisode = 2000000000;
+  openWindow();
+  parse(m_site.collectionLink());
+  const std::string text =
+      "合集标称 2000000000 集，实际找到 8 集。\r\n后面的页没有新的剧集，已停止请求。";
+  EXPECT_EQ(form().text(kEpisodesLabel), "更新至第 2000000000 集");
+  EXPECT_EQ(form().rowCount(kEpisodeList), 8);
+  EXPECT_EQ(form().text(kLandscapeDetail), text);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, text);
+  EXPECT_EQ(m_site.pageRequests().size(), 4u);
+  expectIdle(form());
 }
 
 }  // namespace

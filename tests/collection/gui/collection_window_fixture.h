@@ -27,6 +27,7 @@ namespace test {
 class CollectionNavigator : public ui::Navigator {
  public:
   void open(ui::WindowKind which, QWidget* owner) override;
+  void visitBloggerPage(const std::string&) override {}
   ui::Form* loadedForm(ui::WindowKind which) const override;
   void endProcess(int) override {}
   std::string nextQuote() const override { return {}; }

@@ -25,11 +25,13 @@ namespace test {
 class RecordingNavigator : public ui::Navigator {
  public:
   void open(ui::WindowKind which, QWidget*) override { opened.push_back(which); }
+  void visitBloggerPage(const std::string& address) override { visited.push_back(address); }
   ui::Form* loadedForm(ui::WindowKind) const override { return nullptr; }
   void endProcess(int) override {}
   std::string nextQuote() const override { return {}; }
 
   std::vector<ui::WindowKind> opened;
+  std::vector<std::string> visited;
 };
 
 // A video window on the offscreen platform against the fake sites, with its settings
