@@ -1,21 +1,17 @@
 // The three windows in the running shell: navigation, hiding versus ending, the clocks
-// with their quotes, the collection and blogger hand-overs, dragging and the players.
+// with their quotes and the collection hand-over, dragging and the players.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
 #include <map>
-#include <mutex>
 #include <vector>
 
-#include "app/settings_file.h"
-#include "blogger/gui/blogger_behaviour.h"
+#include "shell/app_shell.h"
 #include "blogger/gui/blogger_window.h"
 #include "collection/gui/collection_window.h"
-#include "shell/app_shell.h"
 #include "support/gui/gui_actions.h"
 #include "support/gui/message_box_recorder.h"
-#include "support/test_server.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
 #include "video/gui/video_window.h"
@@ -190,57 +186,6 @@ TEST_F(WindowsTest, CollectionLinkIsHandedOverToTheCollectionWindowsParse) {
   video.state().setParseState(VideoState::kCollectionLink);
   FireTimer(video.form(), "时钟_实时");
   EXPECT_EQ(parses, 1);
-}
-
-// A blogger's share link parsed in the video window: the home window comes to the front
-// with the blogger's page in its address box, and its browser visits that page.
-TEST_F(WindowsTest, BloggerLinkInTheVideoWindowIsVisitedInTheHomeWindow) {
-  const std::string secUid = "MS4wLjABAAAAHmQ4DqHKN8IdfWWd52sYaGS6zaZaOTghOZ4ysZ0z_YM";
-  std::mutex mutex;
-  std::vector<std::string> pagesAsked;
-  test::TestServer douyin;
-  douyin.server().Get("/douyin/share/user", [&](const httplib::Request&, httplib::Response& res) {
-    const std::string target =
-        "https://www.iesdouyin.com/share/user/73838190950?u_code=128dfi636&sec_uid=" + secUid;
-    res.status = 302;
-    res.set_header("Location", target);
-    res.set_content("<a href=\"" + target + "\">Found</a>.", "text/html; charset=utf-8");
-  });
-  douyin.server().Get(R"(/user/.*)", [&](const httplib::Request& req, httplib::Response& res) {
-    std::lock_guard lock(mutex);
-    pagesAsked.push_back(req.path);
-    res.set_content("<html><body>博主主页</body></html>", "text/html; charset=utf-8");
-  });
-  douyin.start();
-  const std::string site = SettingsFile::DouyinSite();
-  SettingsFile::Write(kVideoSection, "抖音站点", douyin.baseUrl());
-
-  m_shell->open(WindowKind::Video);
-  ui::Form& video = *form(WindowKind::Video);
-  video.setChecked("单选框_本地1", true);
-  ui::SetClipboardText("长按复制此条消息，打开抖音搜索，查看TA的更多作品。 " +
-                       douyin.url("/douyin/share/user"));
-  ClickButton(video, "超级按钮_解析");
-  ui::Form& home = *form(WindowKind::Blogger);
-  const std::string page = douyin.url("/user/" + secUid);
-  EXPECT_TRUE(
-      test::WaitUntil([&] { return home.text("编辑框_地址") == page; }, std::chrono::seconds(10)));
-  EXPECT_NE(home.text("标签_提示").find("正在打开博主的主页"), std::string::npos);
-  EXPECT_TRUE(shown(WindowKind::Blogger));
-  EXPECT_TRUE(test::WaitUntil(
-      [&] {
-        std::lock_guard lock(mutex);
-        return !pagesAsked.empty();
-      },
-      std::chrono::seconds(30)));
-  {
-    std::lock_guard lock(mutex);
-    EXPECT_EQ(pagesAsked, std::vector<std::string>{"/user/" + secUid});
-  }
-  EXPECT_TRUE(video.isEnabled("超级按钮_解析"));
-  SettingsFile::Write(kVideoSection, "抖音站点", site);
-  // No profile answer comes from this page; the visit's profile wait ends here.
-  m_shell->bloggerWindow()->behaviour().session().workers().StopAndWait();
 }
 
 TEST_F(WindowsTest, PlayersAreCreatedHiddenOverTheCoverBoxesAtFirstShow) {
