@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Network benchmark, run by hand (not a test):
-#  1. throughput: a 1 GiB file downloaded from a local nginx by FileDownloader::DownloadFile
+#  1. throughput: a 1 GiB file downloaded from a local nginx as one download engine job
 #     (bench/net_driver.cpp) and by the curl tool, 5 pairs in one run; reports each time,
 #     the ratio ours/curl per pair and its median, and the driver's peak resident memory;
 #  2. small requests: 50 WebRequest calls for a 20 KB body in a row, next to one curl

@@ -1,24 +1,37 @@
 // Command-line driver for the network benchmarks (bench/download_bench.sh):
-//   net_driver download <url> <file>   one FileDownloader::DownloadFile call
+//   net_driver download <url> <file>   one job on the download engine
 //   net_driver requests <url> <count>  <count> WebRequest calls in a row
 // Prints one result line; the exit code is 0 only when everything succeeded.
 #include <chrono>
 #include <cstdio>
 #include <string>
 
-#include "net/file_downloader.h"
+#include "download/download_engine.h"
 #include "net/web_request.h"
 
 namespace {
 
+// The whole way a window's download goes: queue, thread, probe, transfer, progress events.
 int Download(const std::string& url, const std::string& path) {
   const auto start = std::chrono::steady_clock::now();
-  const shiliu::DownloadOutcome outcome = shiliu::FileDownloader::DownloadFile(url, path);
+  shiliu::DownloadResult result;
+  {
+    shiliu::DownloadEngine engine;
+    shiliu::DownloadJob job;
+    job.url = url;
+    job.path = path;
+    job.kind = "视频";
+    engine.add(job, {[](const shiliu::DownloadJob&, const shiliu::DownloadProgressEvent&) {},
+                     [&result](const shiliu::DownloadJob&, const shiliu::DownloadResult& r) {
+                       result = r;
+                     }});
+    engine.waitIdle(std::chrono::hours(1));
+  }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  std::printf("download complete=%d status=%d bytes=%lld seconds=%.3f %s\n", outcome.complete,
-              outcome.status, static_cast<long long>(outcome.bytesWritten), elapsed.count(),
-              outcome.error.c_str());
-  return outcome.complete ? 0 : 1;
+  const bool complete = result.end == shiliu::DownloadEnd::Completed;
+  std::printf("download complete=%d status=%d seconds=%.3f %s\n", complete, result.status,
+              elapsed.count(), result.error.c_str());
+  return complete ? 0 : 1;
 }
 
 int Requests(const std::string& url, int count) {

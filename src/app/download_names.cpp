@@ -19,6 +19,10 @@ std::string StampedFileBase(std::string_view title) {
   return TitleName(title) + "_" + MillisecondStamp();
 }
 
+std::string StampedFileBase(std::string_view title, int offset) {
+  return TitleName(title) + "_" + std::to_string(std::stoll(MillisecondStamp()) + offset);
+}
+
 std::string NumberedFileBase(std::string_view number, std::string_view title) {
   return NumberName(number) + "_" + TitleName(title);
 }

@@ -19,6 +19,9 @@ std::string NumberName(std::string_view number);
 // Base of a single download's file names: TitleName(title), "_" and a 13-digit
 // millisecond stamp. All files of one download share one base.
 std::string StampedFileBase(std::string_view title);
+// The same with `offset` added to the stamp, so that the works one batch saves at the same
+// moment get names of their own (offset 0, 1, 2, ... for its works in order).
+std::string StampedFileBase(std::string_view title, int offset);
 
 // Base of a numbered item's file names: NumberName(number), "_" and TitleName(title).
 std::string NumberedFileBase(std::string_view number, std::string_view title);

@@ -27,6 +27,24 @@ void KeepFirstLines(std::string& text, int lines) {
   text.resize(at - 2);
 }
 
+// Removes every line whose report (after the "[hh:mm:ss] " of its time) starts with prefix.
+void RemoveLines(std::string& text, std::string_view prefix) {
+  constexpr size_t kTimeWidth = 11;
+  std::string kept;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(kLineBreak, start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view line(text.data() + start, end - start);
+    if (!(line.size() >= kTimeWidth && line.substr(kTimeWidth).starts_with(prefix))) {
+      if (!kept.empty()) kept += kLineBreak;
+      kept += line;
+    }
+    start = end + 2;
+  }
+  text = std::move(kept);
+}
+
 }  // namespace
 
 StatusLog::StatusLog(std::string initialText) : m_text(std::move(initialText)) {}
@@ -34,6 +52,15 @@ StatusLog::StatusLog(std::string initialText) : m_text(std::move(initialText)) {
 std::string StatusLog::Add(const std::string& report) {
   const std::string line = CurrentLine(report);
   std::lock_guard lock(m_mutex);
+  m_text = line + kLineBreak + m_text;
+  KeepFirstLines(m_text, kMaxLines);
+  return m_text;
+}
+
+std::string StatusLog::AddReplacing(const std::string& report, std::string_view replaced) {
+  const std::string line = CurrentLine(report);
+  std::lock_guard lock(m_mutex);
+  RemoveLines(m_text, replaced);
   m_text = line + kLineBreak + m_text;
   KeepFirstLines(m_text, kMaxLines);
   return m_text;

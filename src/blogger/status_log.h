@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace shiliu {
 
@@ -18,6 +19,9 @@ class StatusLog {
 
   // Puts a line on top and returns the whole text now.
   std::string Add(const std::string& report);
+  // Puts a line on top after removing every earlier line whose report starts with
+  // `replaced`: for a running count that should show once, always newest.
+  std::string AddReplacing(const std::string& report, std::string_view replaced);
   // Empties the log.
   void Clear();
   std::string text() const;

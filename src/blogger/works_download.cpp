@@ -2,8 +2,6 @@
 
 #include "app/download_folder.h"
 #include "app/download_names.h"
-#include "app/media_kinds.h"
-#include "net/file_downloader.h"
 
 namespace shiliu {
 
@@ -13,17 +11,17 @@ std::string PrepareBloggerFolder(const std::string& author) {
   return folder;
 }
 
-void SaveWorkMedia(const std::string& folder, const WorksRow& work, const WorksMediaChoice& choice,
-                   const std::function<void(const std::string&)>& report) {
-  const std::string base = folder + StampedFileBase(work.title);
-  auto save = [&](bool wanted, const std::string& url, const MediaKind& kind) {
-    if (!wanted || url.empty()) return;
-    const DownloadOutcome outcome = FileDownloader::DownloadFile(url, base + kind.extension);
-    report(kind.statusLine(outcome.complete));
+std::vector<MediaJob> WorkMediaJobs(const std::string& folder, const WorksRow& work,
+                                    const WorksMediaChoice& choice, int row, int offset) {
+  const std::string base = folder + StampedFileBase(work.title, offset);
+  std::vector<MediaJob> jobs;
+  auto take = [&](bool wanted, const std::string& url, const MediaKind& kind) {
+    if (wanted && !url.empty()) jobs.push_back(StampedMediaJob(kind, url, base, row));
   };
-  save(choice.video, work.videoUrl, kVideoMedia);
-  save(choice.cover, work.coverUrl, kCoverMedia);
-  save(choice.music, work.musicUrl, kMusicMedia);
+  take(choice.video, work.videoUrl, kVideoMedia);
+  take(choice.cover, work.coverUrl, kCoverMedia);
+  take(choice.music, work.musicUrl, kMusicMedia);
+  return jobs;
 }
 
 }  // namespace shiliu

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
+#include <vector>
 
+#include "app/media_job.h"
 #include "blogger/works_row.h"
 
 namespace shiliu {
@@ -22,12 +23,11 @@ struct WorksMediaChoice {
 // Returns the folder's path, ending in "/".
 std::string PrepareBloggerFolder(const std::string& author);
 
-// Saves what `choice` asks for of one work into `folder`, in the order video (".mp4"),
-// cover (".jpg"), music (".mp3"), skipping a medium whose address is empty. The files of
-// the work share one name, StampedFileBase(work.title). After each file, `report` gets
-// its status line: the success line only when the file holds the complete answer, the
-// failure line otherwise. Blocks; run it on a worker thread.
-void SaveWorkMedia(const std::string& folder, const WorksRow& work, const WorksMediaChoice& choice,
-                   const std::function<void(const std::string&)>& report);
+// The files `choice` asks for of one work, in the order video (".mp4"), cover (".jpg"),
+// music (".mp3"), leaving out a medium whose address is empty, as jobs for list row `row`.
+// The files of the work share one name, `folder` + StampedFileBase(work.title, offset):
+// a batch gives its works offsets 0, 1, 2, ... so that no two share a name.
+std::vector<MediaJob> WorkMediaJobs(const std::string& folder, const WorksRow& work,
+                                    const WorksMediaChoice& choice, int row, int offset = 0);
 
 }  // namespace shiliu

@@ -1,23 +1,19 @@
 #include "collection/episode_download.h"
 
-#include <string_view>
-#include <vector>
-
 #include "app/download_names.h"
 #include "app/media_kinds.h"
-#include "net/file_downloader.h"
 
 namespace shiliu {
 namespace {
 
 struct Item {
   std::string EpisodeRow::*address;
-  std::string_view extension;
+  const MediaKind* kind;
 };
 
-constexpr Item kVideo{&EpisodeRow::videoUrl, kVideoMedia.extension};
-constexpr Item kCover{&EpisodeRow::coverUrl, kCoverMedia.extension};
-constexpr Item kMusic{&EpisodeRow::musicUrl, kMusicMedia.extension};
+constexpr Item kVideo{&EpisodeRow::videoUrl, &kVideoMedia};
+constexpr Item kCover{&EpisodeRow::coverUrl, &kCoverMedia};
+constexpr Item kMusic{&EpisodeRow::musicUrl, &kMusicMedia};
 
 std::vector<Item> ItemsOf(EpisodeDownloadType type) {
   switch (type) {
@@ -35,16 +31,33 @@ std::vector<Item> ItemsOf(EpisodeDownloadType type) {
 
 }  // namespace
 
-EpisodeDownloadResult DownloadEpisode(const EpisodeRow& episode, EpisodeDownloadType type,
-                                      const std::string& folder) {
-  EpisodeDownloadResult result;
+std::vector<DownloadJob> EpisodeJobs(const EpisodeRow& episode, EpisodeDownloadType type,
+                                     const std::string& folder, int row) {
   const std::string base = folder + NumberedFileBase(episode.number, episode.title);
+  std::vector<DownloadJob> jobs;
   for (const Item& item : ItemsOf(type)) {
-    const std::string path = base + std::string(item.extension);
-    result.lastSucceeded = FileDownloader::DownloadFile(episode.*item.address, path).complete;
-    ++(result.lastSucceeded ? result.successes : result.failures);
+    DownloadJob job;
+    job.url = episode.*item.address;
+    job.path = base + item.kind->extension;
+    job.kind = item.kind->name;
+    job.row = row;
+    jobs.push_back(std::move(job));
   }
-  return result;
+  return jobs;
+}
+
+const char* EpisodeStatus(DownloadEnd lastItem) {
+  switch (lastItem) {
+    case DownloadEnd::Completed:
+      return kDownloadedStatus;
+    case DownloadEnd::AlreadyPresent:
+      return kPresentStatus;
+    case DownloadEnd::Cancelled:
+      return kStoppedStatus;
+    case DownloadEnd::Failed:
+      break;
+  }
+  return kFailedStatus;
 }
 
 }  // namespace shiliu

@@ -5,7 +5,7 @@
 
 namespace shiliu {
 
-// The download record of one folder: a text file "下载记录.txt" in it, one line per
+// The download record of one folder: a hidden text file ".下载记录.txt" in it, one line per
 // saved file, "work id <TAB> kind <TAB> file name" (UTF-8). Names that carry a time stamp
 // differ between runs; the record lets a later run find the file an earlier run saved
 // for the same work and kind. Safe to use from several threads at once.
@@ -22,7 +22,7 @@ class DownloadRecord {
   // when the record cannot be written. A line already present is not added again.
   bool add(const std::string& workId, const std::string& kind, const std::string& fileName);
 
-  static constexpr const char* kFileName = "下载记录.txt";
+  static constexpr const char* kFileName = ".下载记录.txt";
 
  private:
   std::string m_folder;

@@ -1,34 +1,31 @@
 #include "video/media_download.h"
 
-#include "app/download_folder.h"
 #include "app/download_names.h"
-#include "app/media_kinds.h"
-#include "app/paths.h"
-#include "net/file_downloader.h"
 
 namespace shiliu {
 
-MediaDownloadReport DownloadShownMedia(const VideoRecord& shown, const MediaSelection& selection) {
-  EnsureDownloadFolder(DownloadRoot());
-  const std::string base = DownloadRoot() + StampedFileBase(shown.title);
-
-  MediaDownloadReport report;
-  // Video and cover lines end in a line break and the music line does not: the detail
-  // label shows the report exactly as the window always has.
-  auto save = [&](const MediaKind& kind, const std::string& url, const char* lineEnd) {
-    DownloadOutcome outcome = FileDownloader::DownloadFile(url, base + kind.extension);
-    std::string& lines = outcome.complete ? report.successes : report.failures;
-    lines += kind.statusLine(outcome.complete);
-    lines += lineEnd;
+std::vector<MediaJob> ShownMediaJobs(const VideoRecord& shown, const MediaSelection& selection,
+                                     const std::string& folder) {
+  const std::string base = folder + StampedFileBase(shown.title);
+  std::vector<MediaJob> items;
+  auto take = [&](const MediaKind& kind, const std::string& url) {
+    items.push_back(StampedMediaJob(kind, url, base));
   };
-  if (selection.video || selection.requested == 1) save(kVideoMedia, shown.videoUrl, "\r\n");
+  if (selection.video || selection.requested == 1) take(kVideoMedia, shown.videoUrl);
   if ((selection.cover && !shown.coverUrl.empty()) || selection.requested == 2) {
-    save(kCoverMedia, shown.coverUrl, "\r\n");
+    take(kCoverMedia, shown.coverUrl);
   }
   if ((selection.music && !shown.musicUrl.empty()) || selection.requested == 3) {
-    save(kMusicMedia, shown.musicUrl, "");
+    take(kMusicMedia, shown.musicUrl);
   }
-  return report;
+  return items;
+}
+
+void MediaDownloadReport::add(const MediaKind& kind, bool saved) {
+  std::string& lines = saved ? m_successes : m_failures;
+  lines += kind.statusLine(saved);
+  // The music line is the only one without a line break.
+  if (&kind != &kMusicMedia) lines += "\r\n";
 }
 
 }  // namespace shiliu

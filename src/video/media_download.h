@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "app/media_job.h"
 #include "video/video_record.h"
 
 namespace shiliu {
@@ -16,19 +18,26 @@ struct MediaSelection {
   int requested = 0;
 };
 
-// The lines one download run adds to the detail label: every failure line, then every
-// success line.
-struct MediaDownloadReport {
-  std::string failures;
-  std::string successes;
-  std::string Lines() const { return failures + successes; }
-};
+// The files a run of the shown result saves, in the order video (".mp4"), cover
+// (".jpg"), music (".mp3"), as the selection asks, straight into `folder` (DownloadRoot,
+// ending in "/"). All files of one run share one base, StampedFileBase(title). Cover and
+// music are taken from the boxes only when their address is known; the video always.
+// A medium saved by an earlier run is found through the folder's download record and not
+// fetched again (StampedMediaJob).
+std::vector<MediaJob> ShownMediaJobs(const VideoRecord& shown, const MediaSelection& selection,
+                                     const std::string& folder);
 
-// Saves the shown result's video (".mp4"), cover (".jpg") and music (".mp3"), as the
-// selection asks, straight into DownloadRoot (created when missing). All files of one run
-// share one base, StampedFileBase(title). Cover and music are taken from the boxes only
-// when their address is known; the video always. A file counts as saved only when it
-// holds the complete answer of the server. Blocks; run it on a worker thread.
-MediaDownloadReport DownloadShownMedia(const VideoRecord& shown, const MediaSelection& selection);
+// The lines one download run adds to the detail label: every failure line, then every
+// success line. Video and cover lines end in a line break and the music line does not,
+// so the label reads exactly as the window always has.
+class MediaDownloadReport {
+ public:
+  void add(const MediaKind& kind, bool saved);
+  std::string Lines() const { return m_failures + m_successes; }
+
+ private:
+  std::string m_failures;
+  std::string m_successes;
+};
 
 }  // namespace shiliu

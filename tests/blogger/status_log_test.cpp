@@ -22,6 +22,17 @@ TEST(StatusLogTest, NewestLineOnTopWithItsTime) {
   EXPECT_TRUE(std::regex_match(log.Add("丙"), std::regex(R"(\[\d\d:\d\d:\d\d\] 丙\r\n)")));
 }
 
+TEST(StatusLogTest, ARunningCountShowsOnceOnTop) {
+  StatusLog log("系统启动准备就绪");
+  log.AddReplacing("已完成 1 / 3", "已完成 ");
+  log.Add("【 视 频 】：下载成功！");
+  const std::string text = log.AddReplacing("已完成 2 / 3", "已完成 ");
+  EXPECT_TRUE(std::regex_match(text, std::regex(R"(\[\d\d:\d\d:\d\d\] 已完成 2 / 3\r\n)"
+                                                R"(\[\d\d:\d\d:\d\d\] 【 视 频 】：下载成功！\r\n)"
+                                                R"(系统启动准备就绪)")))
+      << text;
+}
+
 TEST(StatusLogTest, LineFormat) {
   EXPECT_EQ(StatusLine(9, 5, 3, "粘贴成功!可以点击访问"), "[09:05:03] 粘贴成功!可以点击访问");
   EXPECT_EQ(StatusLine(23, 59, 59, ""), "[23:59:59] ");

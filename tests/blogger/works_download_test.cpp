@@ -7,6 +7,7 @@
 
 #include "app/paths.h"
 #include "support/folder_listing.h"
+#include "support/run_jobs.h"
 #include "support/sample_media.h"
 #include "support/temp_dir.h"
 #include "support/test_server.h"
@@ -56,46 +57,50 @@ TEST_F(WorksDownloadTest, FolderIsNamedAfterTheCleanedAuthorBelowTheDownloadRoot
   EXPECT_FALSE(fs::exists(m_run.path() / "etc"));
 }
 
-TEST_F(WorksDownloadTest, SavesTheChosenMediaInOrderWithOneStampedName) {
+TEST_F(WorksDownloadTest, JobsForTheChosenMediaInOrderWithOneStampedName) {
   const std::string folder = PrepareBloggerFolder("博主");
-  std::vector<std::string> lines;
-  SaveWorkMedia(folder, Work("标题/../一"), {true, true, true},
-                [&](const std::string& line) { lines.push_back(line); });
-  EXPECT_EQ(lines, (std::vector<std::string>{"【 视 频 】：下载成功！", "【 封 面 】：下载成功！",
-                                             "【 音 乐 】：下载成功！"}));
-  const auto files = test::EntryNames(folder);
-  ASSERT_EQ(files.size(), 3u);
+  const auto items = WorkMediaJobs(folder, Work("标题/../一"), {true, true, true}, 4);
+  ASSERT_EQ(items.size(), 3u);
   std::smatch stamp;
-  ASSERT_TRUE(std::regex_match(files[0], stamp, std::regex(R"(标题一_(\d{13})\.jpg)"))) << files[0];
-  EXPECT_EQ(files[1], "标题一_" + stamp[1].str() + ".mp3");
-  EXPECT_EQ(files[2], "标题一_" + stamp[1].str() + ".mp4");
+  ASSERT_TRUE(
+      std::regex_match(items[0].job.path, stamp, std::regex(folder + R"(标题一_(\d{13})\.mp4)")))
+      << items[0].job.path;
+  EXPECT_EQ(items[1].job.path, folder + "标题一_" + stamp[1].str() + ".jpg");
+  EXPECT_EQ(items[2].job.path, folder + "标题一_" + stamp[1].str() + ".mp3");
+  for (const MediaJob& item : items) {
+    EXPECT_EQ(item.job.row, 4);
+    EXPECT_EQ(item.job.kind, item.kind->name);
+    EXPECT_FALSE(item.job.workId.empty());
+  }
+
+  // Works of one batch get stamps of their own, also within the same millisecond.
+  const auto next = WorkMediaJobs(folder, Work("标题/../一"), {true, false, false}, 5, 1);
+  EXPECT_NE(next[0].job.path, items[0].job.path);
 }
 
-TEST_F(WorksDownloadTest, OnlyChosenKindsWithAnAddressAreSaved) {
-  const std::string folder = PrepareBloggerFolder("博主");
+TEST_F(WorksDownloadTest, OnlyChosenKindsWithAnAddressAreTaken) {
   WorksRow work = Work("作品");
   work.videoUrl.clear();
-  std::vector<std::string> lines;
-  SaveWorkMedia(folder, work, {true, true, false},
-                [&](const std::string& line) { lines.push_back(line); });
-  EXPECT_EQ(lines, std::vector<std::string>{"【 封 面 】：下载成功！"});
-  ASSERT_EQ(test::EntryNames(folder).size(), 1u);
-  EXPECT_TRUE(test::EntryNames(folder)[0].ends_with(".jpg"));
+  const auto items = WorkMediaJobs("/f/", work, {true, true, false}, 0);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].kind, &kCoverMedia);
+  EXPECT_TRUE(WorkMediaJobs("/f/", work, {true, false, false}, 0).empty());
 }
 
-TEST_F(WorksDownloadTest, FailedDownloadsSaySoAndLeaveNoEmptyFile) {
+TEST_F(WorksDownloadTest, FailedDownloadsLeaveNoEmptyFile) {
   const std::string folder = PrepareBloggerFolder("博主");
   WorksRow work = Work("作品");
   work.videoUrl = m_media.url("/gone.mp4");     // 404
   work.musicUrl = "https://127.0.0.1:1/m.mp3";  // nobody listens
-  std::vector<std::string> lines;
-  SaveWorkMedia(folder, work, {true, true, true},
-                [&](const std::string& line) { lines.push_back(line); });
-  EXPECT_EQ(lines, (std::vector<std::string>{"【 视 频 】：下载失败！请复制地址人工下载！",
-                                             "【 封 面 】：下载成功！",
-                                             "【 音 乐 】：下载失败！请复制地址人工下载！"}));
-  ASSERT_EQ(test::EntryNames(folder).size(), 1u);
-  EXPECT_TRUE(test::EntryNames(folder)[0].ends_with(".jpg"));
+  std::vector<DownloadJob> jobs;
+  for (const MediaJob& item : WorkMediaJobs(folder, work, {true, true, true}, 0))
+    jobs.push_back(item.job);
+  const auto results = test::RunJobs(jobs);
+  EXPECT_EQ(results[0].end, DownloadEnd::Failed);
+  EXPECT_EQ(results[1].end, DownloadEnd::Completed);
+  EXPECT_EQ(results[2].end, DownloadEnd::Failed);
+  ASSERT_EQ(test::SavedFileNames(folder).size(), 1u);
+  EXPECT_TRUE(test::SavedFileNames(folder)[0].ends_with(".jpg"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/bytes_on_disk.h"
 #include "support/fake_collection_site.h"
+#include "support/run_jobs.h"
 #include "support/temp_dir.h"
 #include "support/test_ca.h"
 
@@ -35,66 +36,75 @@ class EpisodeDownloadTest : public testing::Test {
   test::TempDir m_dir;
 };
 
-TEST_F(EpisodeDownloadTest, EachTypeSavesItsItemsUnderNumberAndTitle) {
-  m_site.setEpisodes(3);
+TEST_F(EpisodeDownloadTest, EachTypeMakesItsJobsInOrderUnderNumberAndTitle) {
+  const EpisodeRow row = episode("3", "第三集");
   const struct {
     EpisodeDownloadType type;
-    std::set<std::string> files;
+    std::vector<std::pair<std::string, std::string>> kindAndName;
   } cases[] = {
-      {EpisodeDownloadType::kVideo, {"3_第三集.mp4"}},
-      {EpisodeDownloadType::kCover, {"3_第三集.jpg"}},
-      {EpisodeDownloadType::kMusic, {"3_第三集.mp3"}},
-      {EpisodeDownloadType::kAll, {"3_第三集.mp4", "3_第三集.jpg", "3_第三集.mp3"}},
+      {EpisodeDownloadType::kVideo, {{"视频", "3_第三集.mp4"}}},
+      {EpisodeDownloadType::kCover, {{"封面", "3_第三集.jpg"}}},
+      {EpisodeDownloadType::kMusic, {{"音乐", "3_第三集.mp3"}}},
+      {EpisodeDownloadType::kAll,
+       {{"视频", "3_第三集.mp4"}, {"封面", "3_第三集.jpg"}, {"音乐", "3_第三集.mp3"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
-    fs::remove_all(m_dir.path());
-    fs::create_directory(m_dir.path());
-    const EpisodeDownloadResult result = DownloadEpisode(episode("3", "第三集"), c.type, folder());
-    EXPECT_EQ(result.successes, static_cast<int>(c.files.size()));
-    EXPECT_EQ(result.failures, 0);
-    EXPECT_STREQ(DownloadStatus(result), kDownloadedStatus);
-    EXPECT_EQ(files(), c.files);
+    const auto jobs = EpisodeJobs(row, c.type, "/d/", 7);
+    ASSERT_EQ(jobs.size(), c.kindAndName.size());
+    for (size_t i = 0; i < jobs.size(); ++i) {
+      EXPECT_EQ(jobs[i].kind, c.kindAndName[i].first);
+      EXPECT_EQ(jobs[i].path, "/d/" + c.kindAndName[i].second);
+      EXPECT_EQ(jobs[i].row, 7);
+    }
   }
-  EXPECT_EQ(test::ReadBytes(m_dir.file("3_第三集.mp4")), "video of episode 3");
+  const auto all = EpisodeJobs(row, EpisodeDownloadType::kAll, "/d/", 0);
+  EXPECT_EQ(all[0].url, row.videoUrl);
+  EXPECT_EQ(all[1].url, row.coverUrl);
+  EXPECT_EQ(all[2].url, row.musicUrl);
 }
 
-// An item the server does not give is a failure and leaves no empty file behind; the
-// row's status follows its last item.
-TEST_F(EpisodeDownloadTest, MissingItemsCountAsFailures) {
+TEST_F(EpisodeDownloadTest, StatusFollowsHowTheLastItemEnded) {
+  EXPECT_STREQ(EpisodeStatus(DownloadEnd::Completed), "已下载");
+  EXPECT_STREQ(EpisodeStatus(DownloadEnd::AlreadyPresent), "已存在");
+  EXPECT_STREQ(EpisodeStatus(DownloadEnd::Failed), "失败");
+  EXPECT_STREQ(EpisodeStatus(DownloadEnd::Cancelled), "已停止");
+}
+
+// An item the server does not give is a failure and leaves no empty file behind; a
+// repeated download finds the complete files and fetches nothing.
+TEST_F(EpisodeDownloadTest, JobsSaveTheFilesAndARepeatFindsThem) {
   m_site.setEpisodes(2);
   m_site.removeMedia("2.mp3");
-  const EpisodeDownloadResult musicMissing =
-      DownloadEpisode(episode("2", "第二集"), EpisodeDownloadType::kAll, folder());
-  EXPECT_EQ(musicMissing.successes, 2);
-  EXPECT_EQ(musicMissing.failures, 1);
-  EXPECT_STREQ(DownloadStatus(musicMissing), kFailedStatus);
+  const auto jobs = EpisodeJobs(episode("2", "第二集"), EpisodeDownloadType::kAll, folder(), 0);
+  const auto results = test::RunJobs(jobs);
+  EXPECT_EQ(results[0].end, DownloadEnd::Completed);
+  EXPECT_EQ(results[1].end, DownloadEnd::Completed);
+  EXPECT_EQ(results[2].end, DownloadEnd::Failed);
   EXPECT_EQ(files(), (std::set<std::string>{"2_第二集.mp4", "2_第二集.jpg"}));
+  EXPECT_EQ(test::ReadBytes(m_dir.file("2_第二集.mp4")), "video of episode 2");
+
+  const auto again = test::RunJobs(jobs);
+  EXPECT_EQ(again[0].end, DownloadEnd::AlreadyPresent);
+  EXPECT_EQ(again[1].end, DownloadEnd::AlreadyPresent);
+  EXPECT_EQ(again[2].end, DownloadEnd::Failed);
 
   EpisodeRow noAddress = episode("1", "第一集");
   noAddress.videoUrl = "https:";
-  const EpisodeDownloadResult empty =
-      DownloadEpisode(noAddress, EpisodeDownloadType::kVideo, folder());
-  EXPECT_EQ(empty.failures, 1);
+  const auto empty =
+      test::RunJobs(EpisodeJobs(noAddress, EpisodeDownloadType::kVideo, folder(), 0));
+  EXPECT_EQ(empty[0].end, DownloadEnd::Failed);
   EXPECT_FALSE(fs::exists(m_dir.file("1_第一集.mp4")));
 }
 
 // Numbers keep their digits and titles their letters and Chinese characters, so no cell
-// can lead the file out of the folder; a repeated download goes to the same file.
-TEST_F(EpisodeDownloadTest, NamesStayInTheFolderAndRepeatsReuseTheFile) {
-  m_site.setEpisodes(5);
+// can lead the file out of the folder.
+TEST_F(EpisodeDownloadTest, NamesStayInTheFolder) {
   EpisodeRow hostile = episode("5", "../../../第五集/..");
   hostile.number = "../../5";
-  DownloadEpisode(hostile, EpisodeDownloadType::kVideo, folder());
+  EXPECT_EQ(EpisodeJobs(hostile, EpisodeDownloadType::kVideo, "/d/", 0)[0].path, "/d/5_第五集.mp4");
   EpisodeRow untitled = episode("5", "🎬！");
-  DownloadEpisode(untitled, EpisodeDownloadType::kVideo, folder());
-  EXPECT_EQ(files(), (std::set<std::string>{"5_第五集.mp4", "5_.mp4"}));
-
-  const EpisodeDownloadResult again =
-      DownloadEpisode(hostile, EpisodeDownloadType::kVideo, folder());
-  EXPECT_EQ(again.successes, 1);
-  EXPECT_EQ(files().size(), 2u);
-  EXPECT_EQ(test::ReadBytes(m_dir.file("5_第五集.mp4")), "video of episode 5");
+  EXPECT_EQ(EpisodeJobs(untitled, EpisodeDownloadType::kVideo, "/d/", 0)[0].path, "/d/5_.mp4");
 }
 
 }  // namespace

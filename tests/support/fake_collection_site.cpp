@@ -4,7 +4,10 @@
 #include <QColor>
 #include <QImage>
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "support/percent_encode.h"
 
@@ -157,7 +160,18 @@ FakeCollectionSite::FakeCollectionSite() {
       res.set_content("not found", "text/plain");
       return;
     }
-    res.set_content(found->second, "application/octet-stream");
+    if (m_mediaPace <= 0) {
+      res.set_content(found->second, "application/octet-stream");
+      return;
+    }
+    // A twentieth of a second's bytes at a time; httplib answers ranges from it too.
+    const auto bytes = std::make_shared<std::string>(found->second);
+    const size_t slice = std::max(m_mediaPace / 20, 1);
+    res.set_content_provider(bytes->size(), "application/octet-stream",
+                             [bytes, slice](size_t offset, size_t length, httplib::DataSink& sink) {
+                               std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                               return sink.write(bytes->data() + offset, std::min(length, slice));
+                             });
   });
   m_server.start();
   m_collection.cover = origin() + "/media/collection.jpg";
@@ -190,6 +204,11 @@ void FakeCollectionSite::setEpisodes(int count) {
 void FakeCollectionSite::setMedia(const std::string& name, std::string bytes) {
   std::lock_guard guard(m_mutex);
   m_media[name] = std::move(bytes);
+}
+
+void FakeCollectionSite::setMediaPace(int bytesPerSecond) {
+  std::lock_guard guard(m_mutex);
+  m_mediaPace = bytesPerSecond;
 }
 
 void FakeCollectionSite::removeMedia(const std::string& name) {

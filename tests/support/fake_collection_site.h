@@ -75,6 +75,9 @@ class FakeCollectionSite {
   void setEpisodes(int count);
   void setMedia(const std::string& name, std::string bytes);
   void removeMedia(const std::string& name);
+  // Media answers send at most this many bytes a second (0: at full speed), so that a
+  // download can be watched and stopped while it runs.
+  void setMediaPace(int bytesPerSecond);
   // While blocked, collection pages answer with a captcha page.
   void setBlocked(bool blocked);
 
@@ -90,6 +93,7 @@ class FakeCollectionSite {
   std::map<std::string, std::string> m_media;
   std::vector<std::string> m_shareTargets;
   bool m_blocked = false;
+  int m_mediaPace = 0;
   std::vector<std::string> m_pageRequests;
   std::vector<std::string> m_pageCookies;
 };

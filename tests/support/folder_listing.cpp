@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "download/download_record.h"
+
 namespace shiliu::test {
 
 std::vector<std::string> EntryNames(const std::string& folder) {
@@ -12,6 +14,12 @@ std::vector<std::string> EntryNames(const std::string& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder, error))
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> SavedFileNames(const std::string& folder) {
+  std::vector<std::string> names = EntryNames(folder);
+  std::erase(names, DownloadRecord::kFileName);
   return names;
 }
 

@@ -9,4 +9,7 @@ namespace shiliu::test {
 // missing.
 std::vector<std::string> EntryNames(const std::string& folder);
 
+// EntryNames without the folder's download record: the files downloads saved there.
+std::vector<std::string> SavedFileNames(const std::string& folder);
+
 }  // namespace shiliu::test

@@ -7,6 +7,7 @@
 
 #include "app/paths.h"
 #include "support/folder_listing.h"
+#include "support/run_jobs.h"
 #include "support/sample_media.h"
 #include "support/temp_dir.h"
 #include "support/test_server.h"
@@ -20,73 +21,83 @@ constexpr char kMusicOk[] = "【 音 乐 】：下载成功！";
 constexpr char kVideoFailed[] = "【 视 频 】：下载失败！请复制地址人工下载！\r\n";
 constexpr char kMusicFailed[] = "【 音 乐 】：下载失败！请复制地址人工下载！";
 
-class MediaDownloadTest : public testing::Test {
- protected:
-  void SetUp() override {
-    test::ServeSampleMedia(m_media.server());
-    m_media.start();
-    SetRunDirectoryForTesting(m_run.path().string());
-  }
-  void TearDown() override { SetRunDirectoryForTesting(""); }
-
-  test::TestServer m_media;
-  test::TempDir m_run;
-};
-
 struct SelectionCase {
   const char* what;
   MediaSelection selection;
   bool musicKnown;
-  std::string lines;
-  std::vector<std::string> extensions;
+  std::vector<std::string> kinds;
 };
 
-TEST_F(MediaDownloadTest, SavesWhatTheSelectionAsksForIntoTheDownloadRoot) {
+TEST(ShownMediaJobs, TakeWhatTheSelectionAsksForWithOneStampedBase) {
   const SelectionCase cases[] = {
-      {"nothing asked for", {}, true, "", {}},
-      {"all boxes",
-       {true, true, true, 0},
-       true,
-       std::string(kVideoOk) + kCoverOk + kMusicOk,
-       {".jpg", ".mp3", ".mp4"}},
-      {"music box without a music address", {false, false, true, 0}, false, "", {}},
-      {"cover button with its box clear", {false, false, false, 2}, true, kCoverOk, {".jpg"}},
-      {"music button without a music address", {false, false, false, 3}, false, kMusicFailed, {}},
-      {"video box and music button",
-       {true, false, false, 3},
-       true,
-       std::string(kVideoOk) + kMusicOk,
-       {".mp3", ".mp4"}},
+      {"nothing asked for", {}, true, {}},
+      {"all boxes", {true, true, true, 0}, true, {"视频", "封面", "音乐"}},
+      {"music box without a music address", {false, false, true, 0}, false, {}},
+      {"cover button with its box clear", {false, false, false, 2}, true, {"封面"}},
+      {"music button without a music address", {false, false, false, 3}, false, {"音乐"}},
+      {"video box and music button", {true, false, false, 3}, true, {"视频", "音乐"}},
   };
   for (const SelectionCase& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(DownloadRoot());
-    VideoRecord shown{"夏日/海边 ../日落!",
-                      m_media.url("/c.jpg"),
-                      m_media.url("/v.mp4"),
-                      c.musicKnown ? m_media.url("/m.mp3") : "",
-                      "",
-                      kPortrait};
-    EXPECT_EQ(DownloadShownMedia(shown, c.selection).Lines(), c.lines);
-    std::vector<std::string> files = test::EntryNames(DownloadRoot());
-    ASSERT_EQ(files.size(), c.extensions.size());
-    for (size_t i = 0; i < files.size(); ++i) {
+    const VideoRecord shown{"夏日/海边 ../日落!",
+                            "http://h/c.jpg",
+                            "http://h/v.mp4",
+                            c.musicKnown ? "http://h/m.mp3" : "",
+                            "",
+                            kPortrait};
+    const auto items = ShownMediaJobs(shown, c.selection, "/root/");
+    ASSERT_EQ(items.size(), c.kinds.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+      const DownloadJob& job = items[i].job;
+      EXPECT_EQ(job.kind, c.kinds[i]);
+      EXPECT_EQ(items[i].kind->name, c.kinds[i]);
       // One base for all files of a run, made only of the title's kept characters.
-      EXPECT_TRUE(
-          std::regex_match(files[i], std::regex("夏日海边日落_[0-9]{13}\\" + c.extensions[i])))
-          << files[i];
-      EXPECT_EQ(files[i].substr(0, files[i].size() - 4), files[0].substr(0, files[0].size() - 4));
+      EXPECT_TRUE(std::regex_match(job.path, std::regex("/root/夏日海边日落_[0-9]{13}\\" +
+                                                        std::string(items[i].kind->extension))))
+          << job.path;
+      EXPECT_EQ(job.path.substr(0, job.path.size() - 4),
+                items[0].job.path.substr(0, items[0].job.path.size() - 4));
+      EXPECT_EQ(job.workId.empty(), job.url.empty());
     }
   }
 }
 
-TEST_F(MediaDownloadTest, FailuresComeFirstAndLeaveNoFile) {
-  VideoRecord shown{"标题", m_media.url("/c.jpg"), m_media.url("/missing.mp4"), "", "", kPortrait};
-  MediaDownloadReport report = DownloadShownMedia(shown, {true, true, false, 0});
-  EXPECT_EQ(report.Lines(), std::string(kVideoFailed) + kCoverOk);
-  std::vector<std::string> files = test::EntryNames(DownloadRoot());
-  ASSERT_EQ(files.size(), 1u);
-  EXPECT_TRUE(files[0].ends_with(".jpg"));
+TEST(MediaDownloadReport, FailuresComeFirstAndOnlyTheMusicLineHasNoBreak) {
+  MediaDownloadReport report;
+  report.add(kVideoMedia, false);
+  report.add(kCoverMedia, true);
+  report.add(kMusicMedia, true);
+  EXPECT_EQ(report.Lines(), std::string(kVideoFailed) + kCoverOk + kMusicOk);
+  MediaDownloadReport other;
+  other.add(kVideoMedia, true);
+  other.add(kMusicMedia, false);
+  EXPECT_EQ(other.Lines(), std::string(kMusicFailed) + kVideoOk);
+}
+
+// A failed file leaves nothing; a later run of the same media finds the saved files
+// through the folder's record instead of fetching them under its new stamped name.
+TEST(ShownMediaJobs, ASecondRunFindsTheFilesOfTheFirst) {
+  test::TestServer media;
+  test::ServeSampleMedia(media.server());
+  media.start();
+  test::TempDir dir;
+  const std::string folder = dir.path().string() + "/";
+  const VideoRecord shown{
+      "标题", media.url("/c.jpg"), media.url("/missing.mp4"), media.url("/m.mp3"), "", kPortrait};
+  const auto first = test::RunJobs({ShownMediaJobs(shown, {true, true, true, 0}, folder)[0].job,
+                                    ShownMediaJobs(shown, {true, true, true, 0}, folder)[1].job});
+  EXPECT_EQ(first[0].end, DownloadEnd::Failed);
+  EXPECT_EQ(first[1].end, DownloadEnd::Completed);
+  ASSERT_EQ(test::SavedFileNames(folder).size(), 1u);
+
+  std::vector<DownloadJob> again;
+  for (const MediaJob& item : ShownMediaJobs(shown, {false, true, true, 0}, folder))
+    again.push_back(item.job);
+  const auto second = test::RunJobs(again);
+  EXPECT_EQ(second[0].end, DownloadEnd::AlreadyPresent);
+  EXPECT_EQ(second[0].path, first[1].path);
+  EXPECT_EQ(second[1].end, DownloadEnd::Completed);
+  EXPECT_EQ(test::SavedFileNames(folder).size(), 2u);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "blogger/gui/blogger_downloads.h"
 
 #include <string>
+#include <vector>
 
 #include "blogger/gui/blogger_controls.h"
 #include "blogger/gui/blogger_session.h"
+#include "download/progress_text.h"
+#include "ui/download_batch.h"
 #include "ui/form.h"
 #include "ui/message_box.h"
 
@@ -15,8 +18,23 @@ namespace {
 
 constexpr char kAllDoneText[] = "恭喜!已全部执行完成";
 constexpr char kNothingChosenText[] = "请选择要下载的视频,或是否已选择类型!";
+constexpr char kStoppedText[] = "已停止下载";
+constexpr char kStopCaption[] = "停止下载";
+constexpr char kCountPrefix[] = "已完成 ";
 
 WorksMediaChoice Only(bool video, bool cover, bool music) { return {video, cover, music}; }
+
+std::vector<DownloadJob> JobsOf(const std::vector<MediaJob>& items) {
+  std::vector<DownloadJob> jobs;
+  for (const MediaJob& item : items) jobs.push_back(item.job);
+  return jobs;
+}
+
+// The status line of one file.
+const char* FileLine(const DownloadJob& job, const DownloadResult& result) {
+  const MediaKind* kind = MediaKindNamed(job.kind);
+  return kind != nullptr ? kind->statusLine(result.succeeded()) : "";
+}
 
 }  // namespace
 
@@ -25,9 +43,10 @@ BloggerDownloads::BloggerDownloads(BloggerSession& session) : m_session(session)
   form.onClick(kDownloadVideoButton, [this] { DownloadShownItem(Only(true, false, false)); });
   form.onClick(kDownloadCoverButton, [this] { DownloadShownItem(Only(false, true, false)); });
   form.onClick(kDownloadMusicButton, [this] { DownloadShownItem(Only(false, false, true)); });
-  form.onClick(kDownloadCheckedButton,
-               [this] { m_session.workers().Start([this] { DownloadCheckedWorks(); }); });
+  form.onClick(kDownloadCheckedButton, [this] { DownloadCheckedWorks(); });
 }
+
+BloggerDownloads::~BloggerDownloads() = default;
 
 void BloggerDownloads::DownloadShownItem(WorksMediaChoice requested) {
   // The shown work as it is when the button is pressed; each press saves into files of
@@ -38,39 +57,92 @@ void BloggerDownloads::DownloadShownItem(WorksMediaChoice requested) {
   shown.coverUrl = form.text(kCoverLabel);
   shown.videoUrl = form.text(kVideoLabel);
   shown.musicUrl = form.text(kMusicLabel);
-  const std::string author = form.text(kAuthorLabel);
-  m_session.workers().Start([this, requested, shown, author] {
-    SaveWorkMedia(PrepareBloggerFolder(author), shown, requested,
-                  [this](const std::string& line) { m_session.Log(line); });
-  });
+  const std::string folder = PrepareBloggerFolder(form.text(kAuthorLabel));
+  const std::vector<MediaJob> items = WorkMediaJobs(folder, shown, requested, -1);
+  if (items.empty()) return;
+
+  m_shownItems.emplace_back();
+  const auto self = std::prev(m_shownItems.end());
+  ui::DownloadBatch::Events events;
+  events.itemEnded = [this](const DownloadJob& job, const DownloadResult& result, bool) {
+    m_session.Log(FileLine(job, result));
+  };
+  events.ended = [this, self] { m_shownItems.erase(self); };
+  *self = ui::DownloadBatch::Start(JobsOf(items), std::move(events));
 }
 
 void BloggerDownloads::DownloadCheckedWorks() {
+  if (m_checked) {
+    if (!m_checked->stopped()) m_checked->stop();
+    return;
+  }
   ui::Form& form = m_session.form();
   const std::string folder = PrepareBloggerFolder(form.text(kAuthorLabel));
-  int done = 0;
-  // The list and the boxes are read as the run reaches each row, so changes made
-  // meanwhile count for the rows still to come.
-  for (int row = 0; row < form.rowCount(kWorksList) && !m_session.workers().stopping(); ++row) {
-    const WorksMediaChoice kinds{form.isChecked(kVideoBox), form.isChecked(kCoverBox),
-                                 form.isChecked(kMusicBox)};
-    if (!kinds.any()) break;
+  const WorksMediaChoice kinds{form.isChecked(kVideoBox), form.isChecked(kCoverBox),
+                               form.isChecked(kMusicBox)};
+  // The list and the boxes as they stand when the button is pressed.
+  std::vector<MediaJob> items;
+  m_rowTexts.clear();
+  m_rows = 0;
+  m_rowsDone = 0;
+  for (int row = 0; kinds.any() && row < form.rowCount(kWorksList); ++row) {
     if (!form.isRowChecked(kWorksList, row)) continue;
     WorksRow work;
     work.title = form.cellText(kWorksList, row, kWorksTitleColumn);
     work.coverUrl = form.cellText(kWorksList, row, kWorksCoverColumn);
     work.videoUrl = form.cellText(kWorksList, row, kWorksVideoColumn);
     work.musicUrl = form.cellText(kWorksList, row, kWorksMusicColumn);
-    SaveWorkMedia(folder, work, kinds, [this](const std::string& line) { m_session.Log(line); });
-    ++done;  // also when the row had nothing of the chosen kinds
+    const std::vector<MediaJob> rowItems = WorkMediaJobs(folder, work, kinds, row, m_rows);
+    ++m_rows;  // also when the row has nothing of the chosen kinds
+    if (rowItems.empty()) {
+      ++m_rowsDone;
+      continue;
+    }
+    m_rowTexts[row] = {work.title, form.cellText(kWorksList, row, kWorksStatusColumn)};
+    items.insert(items.end(), rowItems.begin(), rowItems.end());
   }
-  if (m_session.workers().stopping()) return;
-  if (done > 0) {
-    m_session.Log(kAllDoneText);
+  if (m_rows == 0) {
+    m_session.Log(kNothingChosenText);
+    ui::ShowMessage(kNothingChosenText, ui::kMessageInformation, kNoticeTitle, form.window());
     return;
   }
-  m_session.Log(kNothingChosenText);
-  ui::ShowMessage(kNothingChosenText, ui::kMessageInformation, kNoticeTitle, form.window());
+
+  m_caption = form.text(kDownloadCheckedButton);
+  form.setText(kDownloadCheckedButton, kStopCaption);
+  ui::DownloadBatch::Events events;
+  events.progress = [this, &form](const DownloadJob& job, const DownloadProgressEvent& event) {
+    const auto texts = m_rowTexts.find(job.row);
+    // Only while the row still shows the same work (a new analysis rebuilds the list).
+    if (texts != m_rowTexts.end() &&
+        form.cellText(kWorksList, job.row, kWorksTitleColumn) == texts->second.first)
+      form.setCellText(kWorksList, job.row, kWorksStatusColumn, RowProgressText(job.kind, event));
+  };
+  events.itemEnded = [this](const DownloadJob& job, const DownloadResult& result, bool done) {
+    if (result.end != DownloadEnd::Cancelled) m_session.Log(FileLine(job, result));
+    if (done) rowDone(job.row);
+  };
+  events.ended = [this] { endCheckedWorks(); };
+  m_session.LogReplacing(kCountPrefix + std::to_string(m_rowsDone) + " / " + std::to_string(m_rows),
+                         kCountPrefix);
+  m_checked = ui::DownloadBatch::Start(JobsOf(items), std::move(events));
+}
+
+void BloggerDownloads::rowDone(int row) {
+  ui::Form& form = m_session.form();
+  const auto texts = m_rowTexts.find(row);
+  if (texts != m_rowTexts.end() &&
+      form.cellText(kWorksList, row, kWorksTitleColumn) == texts->second.first)
+    form.setCellText(kWorksList, row, kWorksStatusColumn, texts->second.second);
+  if (m_checked->tally().rowEnd(row) == DownloadEnd::Cancelled) return;
+  ++m_rowsDone;
+  m_session.LogReplacing(kCountPrefix + std::to_string(m_rowsDone) + " / " + std::to_string(m_rows),
+                         kCountPrefix);
+}
+
+void BloggerDownloads::endCheckedWorks() {
+  const std::shared_ptr<ui::DownloadBatch> batch = std::move(m_checked);
+  m_session.form().setText(kDownloadCheckedButton, m_caption);
+  m_session.Log(batch->stopped() ? kStoppedText : kAllDoneText);
 }
 
 }  // namespace shiliu

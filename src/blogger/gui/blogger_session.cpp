@@ -27,6 +27,11 @@ void BloggerSession::Log(const std::string& report) {
   showLog();
 }
 
+void BloggerSession::LogReplacing(const std::string& report, std::string_view replaced) {
+  m_log.AddReplacing(report, replaced);
+  showLog();
+}
+
 void BloggerSession::ClearLog() {
   m_log.Clear();
   showLog();

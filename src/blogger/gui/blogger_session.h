@@ -36,6 +36,8 @@ class BloggerSession {
   // StatusLog: puts "[hh:mm:ss] " + report on top of the status line "标签_提示".
   // Any thread.
   void Log(const std::string& report);
+  // Log with a line that replaces the earlier lines starting with `replaced`. Any thread.
+  void LogReplacing(const std::string& report, std::string_view replaced);
   // Empties the status line. Any thread.
   void ClearLog();
 

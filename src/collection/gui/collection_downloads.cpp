@@ -1,16 +1,15 @@
 #include "collection/gui/collection_downloads.h"
 
-#include <optional>
-
 #include "app/download_folder.h"
 #include "app/download_names.h"
 #include "collection/gui/collection_controls.h"
 #include "collection/gui/collection_window.h"
 #include "collection/gui/episode_list_rows.h"
+#include "download/progress_text.h"
+#include "ui/download_batch.h"
 #include "ui/form.h"
 #include "ui/message_box.h"
 #include "ui/shell_services.h"
-#include "ui/ui_thread.h"
 #include "ui/worker.h"
 
 namespace shiliu {
@@ -20,6 +19,19 @@ using namespace collection_controls;
 namespace {
 
 constexpr char kSummaryTitle[] = "下载任务全部完成";
+constexpr char kStopCaption[] = "停止下载";
+
+struct Button {
+  EpisodeDownloadType type;
+  const char* name;
+};
+
+constexpr Button kButtons[] = {
+    {EpisodeDownloadType::kVideo, kDownloadVideoButton},
+    {EpisodeDownloadType::kCover, kDownloadCoverButton},
+    {EpisodeDownloadType::kMusic, kDownloadMusicButton},
+    {EpisodeDownloadType::kAll, kDownloadAllButton},
+};
 
 std::string SummaryText(int successes, int failures) {
   return "成功 : " + std::to_string(successes) + "  个\r\n失败 : " + std::to_string(failures) +
@@ -30,46 +42,76 @@ std::string SummaryText(int successes, int failures) {
 
 CollectionDownloads::CollectionDownloads(CollectionWindow& window) : m_window(window) {}
 
-void CollectionDownloads::setButtonsEnabled(bool enabled) {
-  for (const char* button :
-       {kDownloadVideoButton, kDownloadCoverButton, kDownloadMusicButton, kDownloadAllButton})
-    m_window.form().setEnabled(button, enabled);
+CollectionDownloads::~CollectionDownloads() = default;
+
+void CollectionDownloads::setButtons(bool running, EpisodeDownloadType type) {
+  ui::Form& form = m_window.form();
+  for (const Button& button : kButtons) {
+    const bool pressed = button.type == type;
+    form.setEnabled(button.name, !running || pressed);
+    if (!pressed) continue;
+    if (running) m_caption = form.text(button.name);
+    form.setText(button.name, running ? kStopCaption : m_caption);
+  }
 }
 
 void CollectionDownloads::start(EpisodeDownloadType type) {
-  // Disabled here rather than on the worker, so a second press cannot slip in between.
-  setButtonsEnabled(false);
-  ui::StartWorker([this, type] { run(type); });
+  if (!m_batch) {
+    begin(type);
+  } else if (type == m_type && !m_batch->stopped()) {
+    m_batch->stop();
+  }
 }
 
-void CollectionDownloads::run(EpisodeDownloadType type) {
+void CollectionDownloads::begin(EpisodeDownloadType type) {
   ui::Form& form = m_window.form();
+  m_type = type;
   form.setVisible(kLoadingPicture, true);
-  const std::string folder = DownloadFolderFor(form.text(kCollectionTitleLabel));
-  EnsureDownloadFolder(folder);
+  m_folder = DownloadFolderFor(form.text(kCollectionTitleLabel));
+  EnsureDownloadFolder(m_folder);
 
-  int successes = 0;
-  int failures = 0;
-  const int rows = form.rowCount(kEpisodeList);
-  for (int row = 0; row < rows; ++row) {
-    if (ui::WorkersShouldStop()) return;  // the program is ending
-    // The mark and the cells are read together, as the list stands at this moment.
-    const std::optional<EpisodeRow> episode = ui::CallOnUi([&form, row] {
-      return form.isRowChecked(kEpisodeList, row) ? std::optional(EpisodeRowAt(form, row))
-                                                  : std::nullopt;
-    });
-    if (!episode) continue;
-    const EpisodeDownloadResult result = DownloadEpisode(*episode, type, folder);
-    successes += result.successes;
-    failures += result.failures;
-    form.setCellText(kEpisodeList, row, kStatusColumn, DownloadStatus(result));
+  // The marks and cells as the list stands when the button is pressed.
+  std::vector<DownloadJob> jobs;
+  m_episodes.clear();
+  for (int row = 0; row < form.rowCount(kEpisodeList); ++row) {
+    if (!form.isRowChecked(kEpisodeList, row)) continue;
+    const EpisodeRow episode = EpisodeRowAt(form, row);
+    m_episodes[row] = episode;
+    for (DownloadJob& job : EpisodeJobs(episode, type, m_folder, row))
+      jobs.push_back(std::move(job));
   }
+  setButtons(true, type);
 
-  setButtonsEnabled(true);
+  ui::DownloadBatch::Events events;
+  events.progress = [this](const DownloadJob& job, const DownloadProgressEvent& event) {
+    setStatus(job.row, RowProgressText(job.kind, event));
+  };
+  events.itemEnded = [this](const DownloadJob& job, const DownloadResult&, bool rowDone) {
+    if (rowDone) setStatus(job.row, EpisodeStatus(m_batch->tally().rowEnd(job.row)));
+  };
+  events.ended = [this] { end(); };
+  m_batch = ui::DownloadBatch::Start(jobs, std::move(events));
+}
+
+void CollectionDownloads::setStatus(int row, const std::string& text) {
+  ui::Form& form = m_window.form();
+  // Only while the row still holds its episode: a new parse or import refills the list.
+  const auto episode = m_episodes.find(row);
+  if (episode != m_episodes.end() && EpisodeRowAt(form, row) == episode->second)
+    form.setCellText(kEpisodeList, row, kStatusColumn, text);
+}
+
+void CollectionDownloads::end() {
+  ui::Form& form = m_window.form();
+  const std::shared_ptr<ui::DownloadBatch> batch = std::move(m_batch);
+  setButtons(false, m_type);
   form.setVisible(kLoadingPicture, false);
-  if (ui::ShowMessage(SummaryText(successes, failures), ui::kMessageYesNo, kSummaryTitle,
-                      form.window()) == ui::kAnswerYes)
-    ui::OpenFolder(folder);
+  // A stopped batch did not run to its end, and at the program's end nobody is asked.
+  if (batch->stopped() || ui::WorkersShouldStop()) return;
+  const BatchTally& tally = batch->tally();
+  if (ui::ShowMessage(SummaryText(tally.successes(), tally.failures()), ui::kMessageYesNo,
+                      kSummaryTitle, form.window()) == ui::kAnswerYes)
+    ui::OpenFolder(m_folder);
 }
 
 }  // namespace shiliu

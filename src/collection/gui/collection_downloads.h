@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "collection/episode_download.h"
@@ -7,24 +9,39 @@
 namespace shiliu {
 
 class CollectionWindow;
+namespace ui {
+class DownloadBatch;
+}
 
 // The four download buttons: the marked episodes' videos, covers, music or all three go
-// into the collection's folder below DownloadRoot (named by the cleaned collection title),
-// each row's status tells how its last item went, and a summary counts the items that
-// arrived complete and those that did not, offering to open the folder.
+// into the collection's folder below DownloadRoot (named by the cleaned collection title)
+// as one batch on the program's download engine. While it runs, each row's status cell
+// shows the kind and percent of its running item ("视频 37%"), the pressed button reads
+// "停止下载" (pressing it stops the batch) and the other three are off. When a row's items
+// have all ended, its status tells how its last item went; when the batch ends, a summary
+// counts the items that arrived complete (or were there already) and those that did not,
+// offering to open the folder. Hiding the window does not stop the batch. UI thread.
 class CollectionDownloads {
  public:
   explicit CollectionDownloads(CollectionWindow& window);
+  ~CollectionDownloads();
 
-  // A download button (UI thread): disables the four buttons and starts the batch on a
-  // worker; they are enabled again when it ends.
+  // A download button: starts a batch of this type, or stops the running batch when the
+  // button is the one that started it.
   void start(EpisodeDownloadType type);
 
  private:
-  void run(EpisodeDownloadType type);  // worker
-  void setButtonsEnabled(bool enabled);
+  void begin(EpisodeDownloadType type);
+  void setStatus(int row, const std::string& text);
+  void end();
+  void setButtons(bool running, EpisodeDownloadType type);
 
   CollectionWindow& m_window;
+  std::shared_ptr<ui::DownloadBatch> m_batch;
+  EpisodeDownloadType m_type = EpisodeDownloadType::kVideo;
+  std::string m_folder;
+  std::map<int, EpisodeRow> m_episodes;  // the batch's rows as they were when it started
+  std::string m_caption;                 // of the pressed button, while it reads "停止下载"
 };
 
 }  // namespace shiliu

@@ -1,13 +1,14 @@
 #include "video/gui/video_downloads.h"
 
+#include "app/download_folder.h"
+#include "app/paths.h"
+#include "download/progress_text.h"
+#include "ui/download_batch.h"
 #include "ui/form.h"
-#include "ui/worker.h"
 #include "video/bilibili_route.h"
-#include "video/gui/post_to_open_window.h"
 #include "video/gui/shown_result.h"
 #include "video/gui/video_controls.h"
 #include "video/gui/video_window.h"
-#include "video/media_download.h"
 
 namespace shiliu {
 
@@ -19,6 +20,8 @@ VideoDownloads::VideoDownloads(VideoWindow& window)
         form.setText(detail, form.text(detail) + lines);
         endRun();
       }) {}
+
+VideoDownloads::~VideoDownloads() = default;
 
 VideoRecord VideoDownloads::shownRecord() const {
   VideoRecord shown = ShownResult(m_window);
@@ -50,16 +53,39 @@ void VideoDownloads::PlayBilibiliVideo() {
 void VideoDownloads::DownloadCurrentMedia() {
   ui::Form& form = m_window.form();
   if (ResolvedOnBilibili(form.text(kLinkLabel))) return startBilibili(false);
-  VideoRecord shown = ShownResult(m_window);
-  MediaSelection selection{form.isChecked(kVideoBox), form.isChecked(kCoverBox),
-                           form.isChecked(kMusicBox), m_requested};
-  int orientation = m_window.state().orientation();
+  const VideoRecord shown = ShownResult(m_window);
+  const MediaSelection selection{form.isChecked(kVideoBox), form.isChecked(kCoverBox),
+                                 form.isChecked(kMusicBox), m_requested};
+  EnsureDownloadFolder(DownloadRoot());
 
   ++m_running;
-  ui::StartWorker([this, &form, shown, selection, orientation] {
-    std::string lines = DownloadShownMedia(shown, selection).Lines();
-    PostToOpenWindow(form, [this, orientation, lines] { finish(orientation, lines); });
-  });
+  Run& run = m_runs.emplace_back();
+  const auto self = std::prev(m_runs.end());
+  run.items = ShownMediaJobs(shown, selection, DownloadRoot());
+  run.latest.resize(run.items.size());
+  run.reported.resize(run.items.size(), false);
+  run.saved.resize(run.items.size(), false);
+  run.detail = m_window.state().orientation() == kLandscape ? kPortraitDetail : kLandscapeDetail;
+  showLive(run);
+
+  std::vector<DownloadJob> jobs;
+  for (const MediaJob& item : run.items) jobs.push_back(item.job);
+  ui::DownloadBatch::Events events;
+  events.progress = [this, self](const DownloadJob& job, const DownloadProgressEvent& event) {
+    for (size_t i = 0; i < self->items.size(); ++i) {
+      if (self->items[i].job.kind != job.kind) continue;
+      self->latest[i] = event;
+      self->reported[i] = true;
+    }
+    showLive(*self);
+  };
+  events.itemEnded = [self](const DownloadJob& job, const DownloadResult& result, bool) {
+    for (size_t i = 0; i < self->items.size(); ++i) {
+      if (self->items[i].job.kind == job.kind) self->saved[i] = result.succeeded();
+    }
+  };
+  events.ended = [this, self] { finish(self); };
+  run.batch = ui::DownloadBatch::Start(jobs, std::move(events));
 }
 
 void VideoDownloads::RequestDownload(int kind) {
@@ -67,10 +93,36 @@ void VideoDownloads::RequestDownload(int kind) {
   DownloadCurrentMedia();
 }
 
-void VideoDownloads::finish(int orientation, const std::string& lines) {
+void VideoDownloads::showLive(Run& run) {
+  std::string lines;
+  for (size_t i = 0; i < run.items.size(); ++i) {
+    lines += LiveProgressLine(run.items[i].kind->name, run.reported[i] ? &run.latest[i] : nullptr);
+    lines += "\r\n";
+  }
+  replaceBlock(run, lines);
+}
+
+void VideoDownloads::replaceBlock(Run& run, const std::string& text) {
   ui::Form& form = m_window.form();
-  const char* detail = orientation == kLandscape ? kPortraitDetail : kLandscapeDetail;
-  form.setText(detail, form.text(detail) + lines);
+  std::string label = form.text(run.detail);
+  // The run's lines stay where they were put, also when later lines followed; a label
+  // that was set anew (another parse) gets them at its end.
+  const size_t at = run.block.empty() ? std::string::npos : label.rfind(run.block);
+  if (at == std::string::npos) {
+    label += text;
+  } else {
+    label.replace(at, run.block.size(), text);
+  }
+  form.setText(run.detail, label);
+  run.block = text;
+}
+
+void VideoDownloads::finish(std::list<Run>::iterator run) {
+  // In the order of the items, whatever order they ended in.
+  MediaDownloadReport report;
+  for (size_t i = 0; i < run->items.size(); ++i) report.add(*run->items[i].kind, run->saved[i]);
+  replaceBlock(*run, report.Lines());
+  m_runs.erase(run);
   endRun();
 }
 

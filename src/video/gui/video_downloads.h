@@ -1,18 +1,26 @@
 #pragma once
 
+#include <list>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "video/gui/bilibili_saves.h"
+#include "video/media_download.h"
 
 namespace shiliu {
 
 class VideoWindow;
+namespace ui {
+class DownloadBatch;
+}
 
 // Saving the shown result (DownloadCurrentMedia) and the three "下" buttons. Every run
-// takes the labels, option boxes and orientation as they stand when it starts, downloads
-// on a worker thread (also for the buttons, so the window never freezes on a large
-// video), and then appends its failure and success lines to the detail label of the
-// shown orientation. Used on the UI thread.
+// takes the labels, option boxes and orientation as they stand when it starts and
+// downloads on the program's download engine, so the window never waits for a file.
+// While it runs, the detail label of the shown orientation holds a live line per file
+// ("【视频】：下载中 37%  2.1 MB/s"); when the run ends, those lines become its failure
+// and success lines. Hiding the window does not stop a run. Used on the UI thread.
 class VideoDownloads {
  public:
   // RequestedDownload values: the kind the last "下" button asked for.
@@ -22,6 +30,7 @@ class VideoDownloads {
   static constexpr int kMusic = 3;
 
   explicit VideoDownloads(VideoWindow& window);
+  ~VideoDownloads();
 
   // Saves what the option boxes and RequestedDownload ask for into DownloadRoot.
   void DownloadCurrentMedia();
@@ -41,7 +50,19 @@ class VideoDownloads {
   void PlayBilibiliVideo();
 
  private:
-  void finish(int orientation, const std::string& lines);
+  struct Run {
+    std::vector<MediaJob> items;
+    std::vector<DownloadProgressEvent> latest;  // per item, once it reported
+    std::vector<bool> reported;
+    std::vector<bool> saved;       // per item, once it ended: complete or already present
+    const char* detail = nullptr;  // the label the run writes to
+    std::string block;             // its live lines as the label holds them
+    std::shared_ptr<ui::DownloadBatch> batch;
+  };
+
+  void showLive(Run& run);
+  void replaceBlock(Run& run, const std::string& text);
+  void finish(std::list<Run>::iterator run);
   VideoRecord shownRecord() const;
   void startBilibili(bool play);
   // One run has ended: the loading picture goes once no run and no parse is left.
@@ -51,6 +72,7 @@ class VideoDownloads {
   int m_requested = kNone;
   int m_running = 0;
   BilibiliSaves m_bilibili;
+  std::list<Run> m_runs;
 };
 
 }  // namespace shiliu

@@ -11,6 +11,7 @@
 #include "blogger/gui/blogger_behaviour.h"
 #include "blogger/gui/blogger_controls.h"
 #include "browser/browser_host.h"
+#include "download/download_record.h"
 #include "shell/browser_module.h"
 #include "shell/startup.h"
 #include "support/gui/gui_actions.h"
@@ -109,7 +110,8 @@ std::vector<std::string> BloggerWindowTest::downloadedFiles(const std::string& f
   const std::filesystem::path path = std::filesystem::path(DownloadRoot()) / folder;
   if (!std::filesystem::is_directory(path)) return names;
   for (const auto& entry : std::filesystem::directory_iterator(path))
-    if (entry.is_regular_file()) names.push_back(entry.path().filename());
+    if (entry.is_regular_file() && entry.path().filename() != DownloadRecord::kFileName)
+      names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
 }

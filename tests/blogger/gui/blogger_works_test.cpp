@@ -191,6 +191,12 @@ TEST_F(BloggerWorksTest, DownloadCheckedSavesTheCheckedKindsOfCheckedRows) {
   EXPECT_TRUE(std::regex_match(files[1], std::regex(R"(作品12测试_\d{13}\.jpg)"))) << files[1];
   const auto reports = statusReports();
   EXPECT_EQ(std::count(reports.begin(), reports.end(), "【 封 面 】：下载成功！"), 2);
+  // The batch's count shows once, as it stood last.
+  EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
+                          [](const std::string& r) { return r.starts_with("已完成 "); }),
+            1);
+  EXPECT_NE(std::find(reports.begin(), reports.end(), "已完成 2 / 2"), reports.end());
+  EXPECT_EQ(form().text(kDownloadCheckedButton), "下载所选");
 }
 
 TEST_F(BloggerWorksTest, DownloadCheckedCountsRowsWithoutTheKindAndRemindsWithoutKinds) {

@@ -135,10 +135,11 @@ TEST_F(VideoOptionsTest, DownloadButtonKeepsItsKindForLaterParses) {
   EXPECT_TRUE(files[0].ends_with(".jpg"));
   EXPECT_TRUE(form().text(kLandscapeDetail).ends_with("【 封 面 】：下载成功！\r\n"));
 
+  // The next parse saves the cover again; the same work's cover is found in the download
+  // record and not fetched a second time.
   parse(m_sites.shareLink("iRNBho6u"));
-  files = downloadedFiles();
-  ASSERT_EQ(files.size(), 2u);
-  EXPECT_TRUE(files[1].ends_with(".jpg"));
+  EXPECT_EQ(downloadedFiles(), files);
+  EXPECT_TRUE(form().text(kLandscapeDetail).ends_with("【 封 面 】：下载成功！\r\n"));
   EXPECT_FALSE(form().isChecked(kCoverBox));
 }
 

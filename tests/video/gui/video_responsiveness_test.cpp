@@ -6,12 +6,14 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <filesystem>
+#include <regex>
 
 #include "app/settings_file.h"
 #include "player/player_control.h"
 #include "support/test_clip.h"
 #include "support/test_server.h"
 #include "support/gui/gui_actions.h"
+#include "support/media_server.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
 #include "ui/worker.h"
@@ -123,6 +125,32 @@ TEST_F(VideoResponsivenessTest, PublishingOverAPlayingVideoKeepsTheWindowAnsweri
   EXPECT_NE(playing.url(), media.url("/clip.mp4"));
   RecordProperty("longest_ui_pause_ms", static_cast<int>(watch.longestPauseMs()));
   EXPECT_LT(watch.longestPauseMs(), 250);
+}
+
+// While a file arrives, the detail label shows its live line, which becomes the success
+// line when it ends.
+TEST_F(VideoResponsivenessTest, DetailLabelShowsALiveLineThatBecomesTheResult) {
+  const std::string video(600 * 1024, 'v');
+  MediaServer media([&](const RecordedRequest& request, int) {
+    MediaAnswer answer = MediaServer::Serve(video, request);
+    answer.bytesPerSecond = 400 * 1024;
+    return answer;
+  });
+  openWindow();
+  const std::string before = form().text(kLandscapeDetail);
+  form().setText(kVideoLabel, media.url("/v.mp4"));
+  ClickButton(form(), kDownloadVideoButton);
+
+  const std::regex live(R"([\s\S]*【视频】：下载中 [0-9]{1,3}%  [0-9.]+ (KB|MB)/s\r\n)");
+  EXPECT_TRUE(WaitUntil([&] { return std::regex_match(form().text(kLandscapeDetail), live); }))
+      << form().text(kLandscapeDetail);
+  EXPECT_TRUE(form().isEnabled(kParseButton));
+  settle();
+  EXPECT_TRUE(WaitUntil([&] {
+    return form().text(kLandscapeDetail) == before + "【 视 频 】：下载成功！\r\n";
+  })) << form().text(kLandscapeDetail);
+  ASSERT_EQ(downloadedFiles().size(), 1u);
+  EXPECT_EQ(std::filesystem::file_size(downloadFolder() + downloadedFiles()[0]), video.size());
 }
 
 }  // namespace

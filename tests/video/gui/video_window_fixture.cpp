@@ -73,7 +73,7 @@ VideoRecord VideoWindowTest::shownRecord() {
 std::string VideoWindowTest::downloadFolder() const { return DownloadRoot(); }
 
 std::vector<std::string> VideoWindowTest::downloadedFiles() const {
-  return EntryNames(DownloadRoot());
+  return SavedFileNames(DownloadRoot());
 }
 
 std::string VideoWindowTest::fileBytes(const std::string& name) const {
