@@ -48,13 +48,15 @@ DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
       job.workId.empty() ? std::nullopt : record.find(job.workId, job.kind);
   if (recorded) path = folder + *recorded;
 
-  // A file that holds something is recorded also when the job did not complete, so that
-  // a later run with a new stamped name resumes it instead of starting another file.
   auto finish = [&](DownloadResult result) {
-    const std::int64_t size = FileSize(result.path);
-    if (result.succeeded()) report({size, size, 0});
-    if (!job.workId.empty() && size > 0) record.add(job.workId, job.kind, NameOf(result.path));
+    if (result.succeeded()) {
+      const std::int64_t size = FileSize(result.path);
+      report({size, size, 0});
+    }
     return result;
+  };
+  auto recordPath = [&] {
+    if (!job.workId.empty()) record.add(job.workId, job.kind, NameOf(path));
   };
 
   std::int64_t held = FileSize(path);
@@ -67,11 +69,16 @@ DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
       held = FileSize(path);
     }
     if (held > 0 && facts.ok() && facts.length == held) {
+      recordPath();
       DownloadResult present = Ended(DownloadEnd::AlreadyPresent, path);
       present.status = facts.status;
       return finish(present);
     }
   }
+
+  // Recorded before the transfer, so that a partial file left by a program that ended
+  // meanwhile is found and resumed too (the record ignores files that do not exist).
+  recordPath();
 
   ProgressPacer pacer(std::max<std::int64_t>(held, 0));
   DownloadOptions options;

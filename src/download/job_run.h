@@ -16,8 +16,8 @@ class CancelSignal;
 //    length ends as AlreadyPresent without any request for the body;
 // 3. the body is fetched into the file, resuming what it holds; failures that may pass
 //    are retried as the policy says, each retry resuming from the partial file;
-// 4. for a job with a work id, the file is written to the record once it holds anything
-//    (complete, or partial after a failure or cancel, for a later resume).
+// 4. for a job with a work id, the file is written to the record before its transfer
+//    starts, so that a later run finds it complete or resumes what it holds.
 // Progress events come at most four a second, and a successful job ends with an event
 // whose bytes and total equal the file's size. Cancelling the signal ends the job at once
 // as Cancelled, also during a wait between attempts.

@@ -348,6 +348,36 @@ TEST(DownloadEngine, TheRecordFindsTheStampedFileOfAnEarlierRun) {
   EXPECT_EQ(ReadFile(dir.file("标题_1700000000003.mp4")), resource);
 }
 
+TEST(DownloadEngine, TheRecordResumesAStampedPartialFile) {
+  const std::string resource = Resource(400 * 1024);
+  MediaServer server([&](const RecordedRequest& request, int) {
+    MediaAnswer answer = MediaServer::Serve(resource, request);
+    answer.bytesPerSecond = 400 * 1024;
+    return answer;
+  });
+  test::TempDir dir;
+  Heard heard;
+  DownloadEngine engine;
+  DownloadJob first = Job(server.url("/v"), dir.file("标题_1700000000001.mp4"), 0);
+  first.workId = "7301";
+  const DownloadJobId id = engine.add(first, heard.listener());
+  std::this_thread::sleep_for(400ms);
+  engine.cancel(id);
+  ASSERT_TRUE(engine.waitIdle(2s));
+  const auto kept = std::filesystem::file_size(dir.file("标题_1700000000001.mp4"));
+  ASSERT_GT(kept, 0u);
+
+  DownloadJob second = Job(server.url("/v"), dir.file("标题_1700000000002.mp4"), 1);
+  second.workId = "7301";
+  engine.add(second, heard.listener());
+  ASSERT_TRUE(engine.waitIdle(10s));
+  EXPECT_EQ(heard.only(1).end, DownloadEnd::Completed);
+  EXPECT_EQ(heard.only(1).path, dir.file("标题_1700000000001.mp4"));
+  EXPECT_EQ(ReadFile(dir.file("标题_1700000000001.mp4")), resource);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("标题_1700000000002.mp4")));
+  EXPECT_EQ(server.requests().back().header("Range"), "bytes=" + std::to_string(kept) + "-");
+}
+
 TEST(DownloadEngine, ExtensionFollowsTheServedType) {
   MediaServer server([](const RecordedRequest& request, int) {
     const bool webp = request.target() == "/webp";
