@@ -8,6 +8,14 @@
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A test machine has no sound server: GStreamer would still pick its PulseAudio sink,
+  // which then fails to open and leaves every player stuck connecting. With the real
+  // sinks ranked out, the audio of a played clip goes to GStreamer's fake sink.
+  if (qEnvironmentVariableIsEmpty("GST_PLUGIN_FEATURE_RANK")) {
+    qputenv("GST_PLUGIN_FEATURE_RANK",
+            "pulsesink:NONE,alsasink:NONE,jackaudiosink:NONE,oss4sink:NONE,osssink:NONE,"
+            "openalsink:NONE,pipewiresink:NONE");
+  }
   // Windows read and write the settings file in the Documents folder: a suite gets a home
   // folder of its own so it never touches the user's real settings.
   char homeTemplate[] = "/tmp/shiliu-gui-home-XXXXXX";
