@@ -2,14 +2,16 @@
 
 #include <QUrl>
 #include <filesystem>
+#include <future>
+#include <memory>
 
 #include "app/download_folder.h"
 #include "app/download_names.h"
 #include "app/paths.h"
 #include "bilibili/bili_client.h"
 #include "media/stream_merge.h"
-#include "net/file_downloader.h"
 #include "player/player_control.h"
+#include "ui/downloads.h"
 #include "ui/form.h"
 #include "ui/worker.h"
 #include "video/gui/post_to_open_window.h"
@@ -23,11 +25,23 @@ using namespace video_controls;
 
 namespace {
 
-// Each stream resumes what an earlier attempt left in its file.
+// Each stream goes through the program's download engine with the site's header lines,
+// so it is retried, resumes what an earlier attempt left in its file, and stops when the
+// program ends. Runs on a worker, which waits here for the job's result.
 std::string Fetch(const std::string& url, const std::string& path) {
-  DownloadOptions options;
-  options.headerLines = BiliHeaderLines();
-  return FileDownloader::DownloadFile(url, path, options).complete ? path : std::string();
+  DownloadJob job;
+  job.url = url;
+  job.path = path;
+  job.kind = "音视频流";
+  job.headerLines = BiliHeaderLines();
+  auto done = std::make_shared<std::promise<DownloadResult>>();
+  std::future<DownloadResult> result = done->get_future();
+  ui::Downloads().add(std::move(job),
+                      {{}, [done](const DownloadJob&, const DownloadResult& end) {
+                         done->set_value(end);
+                       }});
+  const DownloadResult end = result.get();
+  return end.succeeded() ? end.path : std::string();
 }
 
 std::string Merge(const std::string& video, const std::string& audio, const std::string& out) {
