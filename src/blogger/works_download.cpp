@@ -2,6 +2,7 @@
 
 #include "app/download_folder.h"
 #include "app/download_names.h"
+#include "video/picture_jobs.h"
 
 namespace shiliu {
 
@@ -18,7 +19,12 @@ std::vector<MediaJob> WorkMediaJobs(const std::string& folder, const WorksRow& w
   auto take = [&](bool wanted, const std::string& url, const MediaKind& kind) {
     if (wanted && !url.empty()) jobs.push_back(StampedMediaJob(kind, url, base, row));
   };
-  take(choice.video, work.videoUrl, kVideoMedia);
+  if (work.imageUrls.empty()) {
+    take(choice.video, work.videoUrl, kVideoMedia);
+  } else if (choice.video) {
+    // An image post's "video" is its pictures.
+    for (MediaJob& item : PictureJobs(base, work.imageUrls, row)) jobs.push_back(std::move(item));
+  }
   take(choice.cover, work.coverUrl, kCoverMedia);
   take(choice.music, work.musicUrl, kMusicMedia);
   return jobs;

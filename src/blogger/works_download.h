@@ -23,7 +23,8 @@ struct WorksMediaChoice {
 // Returns the folder's path, ending in "/".
 std::string PrepareBloggerFolder(const std::string& author);
 
-// The files `choice` asks for of one work, in the order video (".mp4"), cover (".jpg"),
+// The files `choice` asks for of one work, in the order video (".mp4", or the pictures of
+// an image post, PictureJobs), cover (".jpg"),
 // music (".mp3"), leaving out a medium whose address is empty, as jobs for list row `row`.
 // The files of the work share one name, `folder` + StampedFileBase(work.title, offset):
 // a batch gives its works offsets 0, 1, 2, ... so that no two share a name.

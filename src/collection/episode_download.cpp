@@ -2,6 +2,7 @@
 
 #include "app/download_names.h"
 #include "app/media_kinds.h"
+#include "video/picture_jobs.h"
 
 namespace shiliu {
 namespace {
@@ -36,6 +37,14 @@ std::vector<DownloadJob> EpisodeJobs(const EpisodeRow& episode, EpisodeDownloadT
   const std::string base = folder + NumberedFileBase(episode.number, episode.title);
   std::vector<DownloadJob> jobs;
   for (const Item& item : ItemsOf(type)) {
+    if (item.kind == &kVideoMedia && !episode.imageUrls.empty()) {
+      // An image post's "video" is its pictures.
+      for (MediaJob& picture : PictureJobs(base, episode.imageUrls, row)) {
+        picture.job.workId.clear();  // episodes keep their numbered names
+        jobs.push_back(std::move(picture.job));
+      }
+      continue;
+    }
     DownloadJob job;
     job.url = episode.*item.address;
     job.path = base + item.kind->extension;

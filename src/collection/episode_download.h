@@ -11,7 +11,8 @@ namespace shiliu {
 // What the four download buttons of a list save of each marked row.
 enum class EpisodeDownloadType { kVideo = 1, kCover = 2, kMusic = 3, kAll = 4 };
 
-// The files `type` selects of one episode, in the order video (".mp4"), cover (".jpg"),
+// The files `type` selects of one episode, in the order video (".mp4", or the pictures of
+// an image post, each with the extension of its served type), cover (".jpg"),
 // music (".mp3"), as jobs for `row` saving into `folder` (UTF-8, ending in "/"). Each file
 // is named NumberedFileBase(number, title) and its extension, so the same episode always
 // goes to the same file: a second download finds it complete or continues it. No name

@@ -18,7 +18,8 @@ struct MediaSelection {
   int requested = 0;
 };
 
-// The files a run of the shown result saves, in the order video (".mp4"), cover
+// The files a run of the shown result saves, in the order video (".mp4", or the
+// pictures of an image post, PictureJobs), cover
 // (".jpg"), music (".mp3"), as the selection asks, straight into `folder` (DownloadRoot,
 // ending in "/"). All files of one run share one base, StampedFileBase(title). Cover and
 // music are taken from the boxes only when their address is known; the video always.
@@ -29,15 +30,18 @@ std::vector<MediaJob> ShownMediaJobs(const VideoRecord& shown, const MediaSelect
 
 // The lines one download run adds to the detail label: every failure line, then every
 // success line. Video and cover lines end in a line break and the music line does not,
-// so the label reads exactly as the window always has.
+// so the label reads exactly as the window always has. The pictures of an image post
+// (kPictureMedia) give one line together, PicturesLine, in place of the video line.
 class MediaDownloadReport {
  public:
   void add(const MediaKind& kind, bool saved);
-  std::string Lines() const { return m_failures + m_successes; }
+  std::string Lines() const;
 
  private:
   std::string m_failures;
   std::string m_successes;
+  int m_pictures = 0;
+  int m_savedPictures = 0;
 };
 
 }  // namespace shiliu

@@ -64,6 +64,37 @@ TEST_F(EpisodeDownloadTest, EachTypeMakesItsJobsInOrderUnderNumberAndTitle) {
   EXPECT_EQ(all[2].url, row.musicUrl);
 }
 
+TEST_F(EpisodeDownloadTest, ImagePostSavesItsPicturesInPlaceOfTheVideo) {
+  EpisodeRow post = episode("4", "图文");
+  post.videoUrl.clear();
+  post.imageUrls = {"https://p/1", "https://p/2"};
+  const struct {
+    EpisodeDownloadType type;
+    std::vector<std::pair<std::string, std::string>> kindAndName;
+  } cases[] = {
+      {EpisodeDownloadType::kVideo, {{"图片1", "4_图文_1.jpg"}, {"图片2", "4_图文_2.jpg"}}},
+      {EpisodeDownloadType::kMusic, {{"音乐", "4_图文.mp3"}}},
+      {EpisodeDownloadType::kAll,
+       {{"图片1", "4_图文_1.jpg"}, {"图片2", "4_图文_2.jpg"}, {"封面", "4_图文.jpg"},
+        {"音乐", "4_图文.mp3"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    const auto jobs = EpisodeJobs(post, c.type, "/d/", 2);
+    ASSERT_EQ(jobs.size(), c.kindAndName.size());
+    for (size_t i = 0; i < jobs.size(); ++i) {
+      EXPECT_EQ(jobs[i].kind, c.kindAndName[i].first);
+      EXPECT_EQ(jobs[i].path, "/d/" + c.kindAndName[i].second);
+      EXPECT_EQ(jobs[i].row, 2);
+      // Only the pictures learn their extension from the served type.
+      EXPECT_EQ(jobs[i].extensionFromType, jobs[i].kind.rfind("图片", 0) == 0);
+    }
+  }
+  const auto pictures = EpisodeJobs(post, EpisodeDownloadType::kVideo, "/d/", 0);
+  EXPECT_EQ(pictures[0].url, "https://p/1");
+  EXPECT_EQ(pictures[1].url, "https://p/2");
+}
+
 TEST_F(EpisodeDownloadTest, StatusFollowsHowTheLastItemEnded) {
   EXPECT_STREQ(EpisodeStatus(DownloadEnd::Completed), "已下载");
   EXPECT_STREQ(EpisodeStatus(DownloadEnd::AlreadyPresent), "已存在");

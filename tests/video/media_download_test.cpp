@@ -1,4 +1,5 @@
 #include "video/media_download.h"
+#include "video/picture_jobs.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,27 @@ TEST(MediaDownloadReport, FailuresComeFirstAndOnlyTheMusicLineHasNoBreak) {
   other.add(kVideoMedia, true);
   other.add(kMusicMedia, false);
   EXPECT_EQ(other.Lines(), std::string(kMusicFailed) + kVideoOk);
+}
+
+// The pictures of an image post report in one line where the video line would stand:
+// among the successes when all were saved, among the failures otherwise.
+TEST(MediaDownloadReport, PicturesGiveOneLineInPlaceOfTheVideoLine) {
+  const struct {
+    std::vector<bool> pictures;
+    bool cover;
+    std::string lines;
+  } cases[] = {
+      {{true, true, true}, true, "【 图 集 】：3 张图片下载成功！\r\n" + std::string(kCoverOk)},
+      {{true, false}, true, "【 图 集 】：1 张图片下载失败（共 2 张）！请稍后重试！\r\n" +
+                                std::string(kCoverOk)},
+      {{true}, false, "【 封 面 】：下载失败！请复制地址人工下载！\r\n【 图 集 】：1 张图片下载成功！\r\n"},
+  };
+  for (const auto& c : cases) {
+    MediaDownloadReport report;
+    for (bool saved : c.pictures) report.add(kPictureMedia, saved);
+    report.add(kCoverMedia, c.cover);
+    EXPECT_EQ(report.Lines(), c.lines);
+  }
 }
 
 // A failed file leaves nothing; a later run of the same media finds the saved files

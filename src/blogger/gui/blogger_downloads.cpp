@@ -30,10 +30,12 @@ std::vector<DownloadJob> JobsOf(const std::vector<MediaJob>& items) {
   return jobs;
 }
 
-// The status line of one file.
-const char* FileLine(const DownloadJob& job, const DownloadResult& result) {
+// The status line of one file; a picture of an image post is named by its number.
+std::string FileLine(const DownloadJob& job, const DownloadResult& result) {
   const MediaKind* kind = MediaKindNamed(job.kind);
-  return kind != nullptr ? kind->statusLine(result.succeeded()) : "";
+  if (kind != nullptr) return kind->statusLine(result.succeeded());
+  return "【 " + job.kind + " 】：" +
+         (result.succeeded() ? "下载成功！" : "下载失败！请复制地址人工下载！");
 }
 
 }  // namespace

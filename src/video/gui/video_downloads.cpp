@@ -96,7 +96,7 @@ void VideoDownloads::RequestDownload(int kind) {
 void VideoDownloads::showLive(Run& run) {
   std::string lines;
   for (size_t i = 0; i < run.items.size(); ++i) {
-    lines += LiveProgressLine(run.items[i].kind->name, run.reported[i] ? &run.latest[i] : nullptr);
+    lines += LiveProgressLine(run.items[i].job.kind, run.reported[i] ? &run.latest[i] : nullptr);
     lines += "\r\n";
   }
   replaceBlock(run, lines);
