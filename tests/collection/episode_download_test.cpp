@@ -75,7 +75,9 @@ TEST_F(EpisodeDownloadTest, ImagePostSavesItsPicturesInPlaceOfTheVideo) {
       {EpisodeDownloadType::kVideo, {{"图片1", "4_图文_1.jpg"}, {"图片2", "4_图文_2.jpg"}}},
       {EpisodeDownloadType::kMusic, {{"音乐", "4_图文.mp3"}}},
       {EpisodeDownloadType::kAll,
-       {{"图片1", "4_图文_1.jpg"}, {"图片2", "4_图文_2.jpg"}, {"封面", "4_图文.jpg"},
+       {{"图片1", "4_图文_1.jpg"},
+        {"图片2", "4_图文_2.jpg"},
+        {"封面", "4_图文.jpg"},
         {"音乐", "4_图文.mp3"}}},
   };
   for (const auto& c : cases) {

@@ -1,5 +1,4 @@
 #include "video/media_download.h"
-#include "video/picture_jobs.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "support/sample_media.h"
 #include "support/temp_dir.h"
 #include "support/test_server.h"
+#include "video/picture_jobs.h"
 
 namespace shiliu {
 namespace {
@@ -84,9 +84,12 @@ TEST(MediaDownloadReport, PicturesGiveOneLineInPlaceOfTheVideoLine) {
     std::string lines;
   } cases[] = {
       {{true, true, true}, true, "【 图 集 】：3 张图片下载成功！\r\n" + std::string(kCoverOk)},
-      {{true, false}, true, "【 图 集 】：1 张图片下载失败（共 2 张）！请稍后重试！\r\n" +
-                                std::string(kCoverOk)},
-      {{true}, false, "【 封 面 】：下载失败！请复制地址人工下载！\r\n【 图 集 】：1 张图片下载成功！\r\n"},
+      {{true, false},
+       true,
+       "【 图 集 】：1 张图片下载失败（共 2 张）！请稍后重试！\r\n" + std::string(kCoverOk)},
+      {{true},
+       false,
+       "【 封 面 】：下载失败！请复制地址人工下载！\r\n【 图 集 】：1 张图片下载成功！\r\n"},
   };
   for (const auto& c : cases) {
     MediaDownloadReport report;
