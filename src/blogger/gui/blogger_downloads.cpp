@@ -9,6 +9,7 @@
 #include "ui/download_batch.h"
 #include "ui/form.h"
 #include "ui/message_box.h"
+#include "video/image_post.h"
 
 namespace shiliu {
 
@@ -59,6 +60,7 @@ void BloggerDownloads::DownloadShownItem(WorksMediaChoice requested) {
   shown.coverUrl = form.text(kCoverLabel);
   shown.videoUrl = form.text(kVideoLabel);
   shown.musicUrl = form.text(kMusicLabel);
+  shown.imageUrls = m_session.shownPictures();
   const std::string folder = PrepareBloggerFolder(form.text(kAuthorLabel));
   const std::vector<MediaJob> items = WorkMediaJobs(folder, shown, requested, -1);
   if (items.empty()) return;
@@ -94,6 +96,7 @@ void BloggerDownloads::DownloadCheckedWorks() {
     work.coverUrl = form.cellText(kWorksList, row, kWorksCoverColumn);
     work.videoUrl = form.cellText(kWorksList, row, kWorksVideoColumn);
     work.musicUrl = form.cellText(kWorksList, row, kWorksMusicColumn);
+    work.imageUrls = ReadImageList(form.rowData(kWorksList, row));
     const std::vector<MediaJob> rowItems = WorkMediaJobs(folder, work, kinds, row, m_rows);
     ++m_rows;  // also when the row has nothing of the chosen kinds
     if (rowItems.empty()) {
