@@ -3,8 +3,6 @@
 // post whose pictures a right click on its history row saves.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <regex>
 
 #include "app/settings_file.h"
@@ -13,7 +11,7 @@
 #include "video/gui/picture_show.h"
 #include "video/gui/video_controls.h"
 #include "video/gui/video_window.h"
-#include "video/gui/video_window_fixture.h"
+#include "video/gui/image_post_window_fixture.h"
 #include "video/history_record.h"
 #include "video/image_post.h"
 #include "video/parse_history.h"
@@ -23,60 +21,12 @@ namespace {
 
 using namespace video_controls;
 
-constexpr char kNoteId[] = "7273686161997090107";
-
-std::string Picture(QRgb color, const char* format) {
-  QImage image(1080, 1440, QImage::Format_RGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return bytes.toStdString();
-}
-
-// The note of the fixture page on the fake sites: three pictures served as WebP, WebP and
-// PNG, a tall cover and the background music.
-class VideoImagePostDownloadTest : public VideoWindowTest {
+class VideoImagePostDownloadTest : public ImagePostWindowTest {
  protected:
-  void SetUp() override {
-    VideoWindowTest::SetUp();
-    m_sites.setShareAnswer("<a href=\"https://www.iesdouyin.com/share/note/" +
-                           std::string(kNoteId) +
-                           "/?region=CN&mid=7273500920660691771&u_code=0&did=MS4wLjABAAAA"
-                           "&with_sec_did=1&titleType=title&from_ssr=1&app=aweme\">Found</a>.\n\n");
-    m_sites.setVideoPage(m_sites.fixturePage("douyin_note_page.html"));
-    for (size_t i = 0; i < kPictures.size(); ++i) {
-      m_sites.setMedia("/tos-cn-i-0813/oYpic" + std::to_string(i + 1) +
-                           "AbCdEf~tplv-dy-aweme-images:q75." + kPictures[i].ext,
-                       m_pictureBytes[i], kPictures[i].type);
-    }
-    m_sites.setMedia("/obj/tos-cn-i-0813/oYpic1AbCdEf~noop.jpeg", FakeSites::PortraitCover(),
-                     "image/jpeg");
-    m_sites.setMedia("/obj/ies-music/7273500920660691771.mp3", FakeSites::MusicBytes(),
-                     "audio/mpeg");
-  }
-
-  // The record the parse of the note gives.
-  VideoRecord noteRecord(const std::string& link) const {
-    const std::string media = "https://" + m_sites.mediaHost();
-    VideoRecord record{"九月的第一条祝福，送给你 #九月你好 #图文",
-                       media + "/obj/tos-cn-i-0813/oYpic1AbCdEf~noop.jpeg",
-                       "",
-                       media + "/obj/ies-music/7273500920660691771.mp3",
-                       link,
-                       kPortrait};
-    const std::string query =
-        "?x-expires=1734000000&x-signature=%s&from=3213915784&s=PackSourceEnum_PUBLISH&se=false"
-        "&sc=image&biz_tag=aweme_images";
-    const char* signatures[] = {"sZ17%2BwEaJ%3D", "m78j%2FcD9%3D", "p0TF%3D"};
-    for (size_t i = 0; i < kPictures.size(); ++i) {
-      std::string q = query;
-      q.replace(q.find("%s"), 2, signatures[i]);
-      record.imageUrls.push_back(media + "/tos-cn-i-0813/oYpic" + std::to_string(i + 1) +
-                                 "AbCdEf~tplv-dy-aweme-images:q75." + kPictures[i].ext + q);
-    }
-    return record;
+  std::string shareAnswer() const override {
+    return "<a href=\"https://www.iesdouyin.com/share/note/" + std::string(kNoteId) +
+           "/?region=CN&mid=7273500920660691771&u_code=0&did=MS4wLjABAAAA"
+           "&with_sec_did=1&titleType=title&from_ssr=1&app=aweme\">Found</a>.\n\n";
   }
 
   // The names of the downloaded files sharing one base (cleaned title, "_", stamp),
@@ -96,16 +46,6 @@ class VideoImagePostDownloadTest : public VideoWindowTest {
     }
     for (const auto& [extension, bytes] : others) EXPECT_EQ(fileBytes(base + extension), bytes);
   }
-
-  struct Served {
-    const char* ext;       // in the address
-    const char* type;      // served Content-Type
-    const char* savedExt;  // of the saved file
-  };
-  const std::vector<Served> kPictures = {
-      {"webp", "image/webp", "webp"}, {"webp", "image/webp", "webp"}, {"png", "image/png", "png"}};
-  const std::vector<std::string> m_pictureBytes = {
-      Picture(0xFF2E86C1, "WEBP"), Picture(0xFF28B463, "WEBP"), Picture(0xFFF1C40F, "PNG")};
 };
 
 TEST_F(VideoImagePostDownloadTest, NoteLinkShowsSavesAndRemembersThePictures) {
