@@ -38,8 +38,7 @@ void ImagePostWindowTest::SetUp() {
   }
   m_sites.setMedia("/obj/tos-cn-i-0813/oYpic1AbCdEf~noop.jpeg", FakeSites::PortraitCover(),
                    "image/jpeg");
-  m_sites.setMedia("/obj/ies-music/7273500920660691771.mp3", FakeSites::MusicBytes(),
-                   "audio/mpeg");
+  m_sites.setMedia("/obj/ies-music/7273500920660691771.mp3", FakeSites::MusicBytes(), "audio/mpeg");
 }
 
 VideoRecord ImagePostWindowTest::noteRecord(const std::string& link) const {
