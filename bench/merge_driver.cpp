@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "media/merge_module.h"
 #include "media/stream_merge.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: merge_driver <video> <audio> <out>\n");
     return 2;
   }
+  // The time includes loading the merge module, as a program's first merge does.
+  shiliu::SetMergeModulePaths({SHILIU_MERGE_MODULE_PATH});
   const auto start = std::chrono::steady_clock::now();
   const shiliu::MergeOutcome outcome = shiliu::MergeStreams(argv[1], argv[2], argv[3]);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

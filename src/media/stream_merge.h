@@ -13,15 +13,11 @@ struct MergeOutcome {
 
 // Copies the video stream of `videoPath` and the audio stream of `audioPath` (plain or
 // fragmented MP4) into one MP4 at `outPath`, without re-encoding; packets are
-// interleaved by time.
+// interleaved by time. The work is done by the merge module (media/merge_module.h); when
+// it cannot be loaded, the merge fails and the error says why.
 // The file is written under a temporary name and renamed when complete, so a failed merge
 // leaves no file at `outPath` (an existing one is replaced only on success).
 MergeOutcome MergeStreams(const std::string& videoPath, const std::string& audioPath,
                           const std::string& outPath);
-
-// MergeStreams, then removes the two stream files when the merge succeeded. When it
-// failed they are kept, and the error says so and where they are.
-MergeOutcome MergeAndRemoveStreams(const std::string& videoPath, const std::string& audioPath,
-                                   const std::string& outPath);
 
 }  // namespace shiliu

@@ -1,10 +1,11 @@
 #include "shell/browser_module.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QString>
 #include <QtGlobal>
+
+#include "app/module_paths.h"
 
 namespace shiliu {
 
@@ -40,11 +41,7 @@ std::string SystemReason(const QString& message) {
 }  // namespace
 
 std::vector<std::string> BrowserModulePaths() {
-  const QString programDir = QCoreApplication::applicationDirPath();
-  const QString file = QStringLiteral(SHILIU_BROWSER_MODULE_FILE);
-  return {
-      (programDir + QLatin1Char('/') + file).toStdString(),
-      (programDir + QStringLiteral("/../" SHILIU_INSTALL_LIBDIR "/shiliu/") + file).toStdString()};
+  return ModulePaths(SHILIU_BROWSER_MODULE_FILE);
 }
 
 BrowserModuleLoad LoadBrowserModule(const std::vector<std::string>& paths) {

@@ -18,8 +18,7 @@ struct BrowserModuleLoad {
 // Where an engine comes from; the program loads the module, tests may hand one in.
 using BrowserEngineSource = std::function<BrowserModuleLoad()>;
 
-// Where the module is looked for, in order: beside the program (a build tree or a run
-// folder) and in the library folder of the prefix the program is installed in.
+// Where the module is looked for: ModulePaths() of its file name.
 std::vector<std::string> BrowserModulePaths();
 
 // Loads the first module of `paths` that exists and makes an engine with it. The module

@@ -10,6 +10,7 @@
 #include "download/download_engine.h"
 #include "media/stream_merge.h"
 #include "net/web_request.h"
+#include "support/built_merge_module.h"
 #include "support/fake_bilibili_site.h"
 #include "support/media_probe.h"
 #include "support/sample_streams.h"
@@ -254,15 +255,14 @@ TEST_F(BiliClientTest, ChosenStreamsDownloadWithTheHeadersAndMergeIntoOneFile) {
   ASSERT_TRUE(results[folder.file("v.m4s")].succeeded()) << results[folder.file("v.m4s")].error;
   ASSERT_TRUE(results[folder.file("a.m4s")].succeeded()) << results[folder.file("a.m4s")].error;
 
+  test::UseBuiltMergeModule();
   const MergeOutcome merged =
-      MergeAndRemoveStreams(folder.file("v.m4s"), folder.file("a.m4s"), folder.file("out.mp4"));
+      MergeStreams(folder.file("v.m4s"), folder.file("a.m4s"), folder.file("out.mp4"));
   ASSERT_TRUE(merged.ok) << merged.error;
   const test::MediaFacts facts = test::ProbeMedia(folder.file("out.mp4"));
   EXPECT_EQ(facts.videoStreams, 1);
   EXPECT_EQ(facts.audioStreams, 1);
   EXPECT_NEAR(facts.seconds, test::kSampleSeconds, 0.15);
-  EXPECT_FALSE(std::filesystem::exists(folder.file("v.m4s")));
-  EXPECT_FALSE(std::filesystem::exists(folder.file("a.m4s")));
 }
 
 }  // namespace

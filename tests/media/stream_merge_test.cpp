@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "media/merge_module.h"
+#include "support/built_merge_module.h"
 #include "support/media_probe.h"
 #include "support/sample_streams.h"
 #include "support/temp_dir.h"
@@ -17,6 +19,7 @@ namespace fs = std::filesystem;
 class StreamMergeTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::UseBuiltMergeModule();
     const test::SampleStreams& samples = test::BiliSampleStreams();
     fs::copy_file(samples.videoPath, video);
     fs::copy_file(samples.audioPath, audio);
@@ -44,14 +47,6 @@ TEST_F(StreamMergeTest, CopiesPictureAndSoundIntoOneFileOfTheFullLength) {
   EXPECT_TRUE(fs::exists(audio));
 }
 
-TEST_F(StreamMergeTest, MergeAndRemoveDeletesTheStreamsOnlyOnSuccess) {
-  const MergeOutcome outcome = MergeAndRemoveStreams(video, audio, out);
-  ASSERT_TRUE(outcome.ok) << outcome.error;
-  EXPECT_FALSE(fs::exists(video));
-  EXPECT_FALSE(fs::exists(audio));
-  EXPECT_TRUE(fs::exists(out));
-}
-
 TEST_F(StreamMergeTest, FailedMergeKeepsStreamsAndLeavesNoFile) {
   const struct {
     const char* name;
@@ -66,10 +61,9 @@ TEST_F(StreamMergeTest, FailedMergeKeepsStreamsAndLeavesNoFile) {
     const std::string& first = c.swap ? audio : video;
     const std::string& second = c.brokenAudio ? broken : (c.swap ? video : audio);
 
-    const MergeOutcome outcome = MergeAndRemoveStreams(first, second, out);
+    const MergeOutcome outcome = MergeStreams(first, second, out);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.error.find("已保留"), std::string::npos) << outcome.error;
-    EXPECT_NE(outcome.error.find(first), std::string::npos);
+    EXPECT_FALSE(outcome.error.empty());
     EXPECT_TRUE(fs::exists(first));
     EXPECT_TRUE(fs::exists(second));
     // The earlier file at the target stays as it was, and no partial file is left.
@@ -83,6 +77,32 @@ TEST_F(StreamMergeTest, MissingInputIsAnError) {
   EXPECT_FALSE(outcome.ok);
   EXPECT_FALSE(outcome.error.empty());
   EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(StreamMergeTest, WithoutItsModuleTheMergeFailsAndSaysWhy) {
+  const struct {
+    const char* name;
+    std::string moduleFile;
+    const char* says;
+  } cases[] = {{"no module file", folder.file("absent.so"), "找不到合并模块"},
+               {"not a library", folder.file("fake.so"), "合并模块无法载入"}};
+  std::ofstream(folder.file("fake.so"), std::ios::binary) << "not a shared library";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetMergeModulePaths({c.moduleFile});
+    const MergeOutcome outcome = MergeStreams(video, audio, out);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.error.find(c.says), std::string::npos) << outcome.error;
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_TRUE(fs::exists(video));
+  }
+  // A library that is not the merge module is refused by its missing entry.
+  const MergeModuleLoad foreign = LoadMergeModule({"/lib/x86_64-linux-gnu/libz.so.1"});
+  EXPECT_EQ(foreign.remux, nullptr);
+  EXPECT_NE(foreign.failure.find("不是本程序的模块"), std::string::npos) << foreign.failure;
+  // Pointed at the module again, the next merge loads it.
+  test::UseBuiltMergeModule();
+  EXPECT_TRUE(MergeStreams(video, audio, out).ok);
 }
 
 }  // namespace

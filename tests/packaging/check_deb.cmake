@@ -1,5 +1,5 @@
 # Builds the Debian package in BUILD_DIR with cpack and checks what it holds: the program,
-# its browser module, its menu entry and its icon in the usual sizes, and a dependency line that names the
+# its browser and merge modules, its menu entry and its icon in the usual sizes, and a dependency line that names the
 # shared libraries the program links (from dpkg-shlibdeps) and the plugins it loads.
 #
 #   cmake -DBUILD_DIR=<build folder> -P check_deb.cmake
@@ -32,12 +32,15 @@ foreach(path IN LISTS expected)
   endif()
 endforeach()
 
-if(NOT contents MATCHES " \\./usr/lib[^ \n]*/shiliu/libshiliu_browser\\.so\n")
-  message(FATAL_ERROR "the package lacks the browser module; it holds:\n${contents}")
-endif()
+foreach(module shiliu_browser shiliu_merge)
+  if(NOT contents MATCHES " \\./usr/lib[^ \n]*/shiliu/lib${module}\\.so\n")
+    message(FATAL_ERROR "the package lacks the module ${module}; it holds:\n${contents}")
+  endif()
+endforeach()
 
 execute_process(COMMAND dpkg-deb -f ${debs} Depends OUTPUT_VARIABLE depends)
 foreach(package libqt6widgets6 libqt6multimedia6 libqt6webenginecore6 libcurl4 libpcre2-8-0
+        libavformat59
         libc6 libqt6webenginecore6-bin gstreamer1.0-plugins-good gstreamer1.0-libav)
   string(REGEX MATCH "(^|[ ,])${package}( |,|$)" found "${depends}")
   if(NOT found)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "browser/web_engine_sandbox.h"
+#include "support/built_merge_module.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", (std::string(home) + "/.config").c_str(), 1);
   }
   shiliu::ConfigureWebEngineSandbox();
+  shiliu::test::UseBuiltMergeModule();
   int result = 0;
   {
     QApplication app(argc, argv);
