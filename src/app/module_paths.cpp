@@ -8,9 +8,9 @@ namespace shiliu {
 std::vector<std::string> ModulePaths(const std::string& fileName) {
   const QString programDir = QCoreApplication::applicationDirPath();
   const QString file = QString::fromStdString(fileName);
-  return {(programDir + QLatin1Char('/') + file).toStdString(),
-          (programDir + QStringLiteral("/../" SHILIU_INSTALL_LIBDIR "/shiliu/") + file)
-              .toStdString()};
+  return {
+      (programDir + QLatin1Char('/') + file).toStdString(),
+      (programDir + QStringLiteral("/../" SHILIU_INSTALL_LIBDIR "/shiliu/") + file).toStdString()};
 }
 
 }  // namespace shiliu

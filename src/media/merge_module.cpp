@@ -72,8 +72,8 @@ std::string RemuxWithModule(const std::string& video, const std::string& audio,
     ModuleState& state = State();
     const std::lock_guard<std::mutex> lock(state.mutex);
     if (!state.load) {
-      state.load = LoadMergeModule(state.paths ? *state.paths
-                                               : ModulePaths(SHILIU_MERGE_MODULE_FILE));
+      state.load =
+          LoadMergeModule(state.paths ? *state.paths : ModulePaths(SHILIU_MERGE_MODULE_FILE));
     }
     if (!state.load->remux) return state.load->failure;
     remux = state.load->remux;

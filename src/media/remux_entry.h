@@ -9,8 +9,8 @@
 // `out` without re-encoding. Returns 1 on success; else 0, with the reason written to
 // `error` (UTF-8, cut at a character boundary to fit `errorSize`, always terminated).
 extern "C" {
-using ShiliuRemuxToMp4 = int (*)(const char* video, const char* audio, const char* out,
-                                 char* error, std::size_t errorSize);
+using ShiliuRemuxToMp4 = int (*)(const char* video, const char* audio, const char* out, char* error,
+                                 std::size_t errorSize);
 }
 
 namespace shiliu {

@@ -40,9 +40,7 @@ std::string SystemReason(const QString& message) {
 
 }  // namespace
 
-std::vector<std::string> BrowserModulePaths() {
-  return ModulePaths(SHILIU_BROWSER_MODULE_FILE);
-}
+std::vector<std::string> BrowserModulePaths() { return ModulePaths(SHILIU_BROWSER_MODULE_FILE); }
 
 BrowserModuleLoad LoadBrowserModule(const std::vector<std::string>& paths) {
   BrowserModuleLoad result;

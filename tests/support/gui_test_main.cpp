@@ -1,8 +1,9 @@
 // Entry point of the GUI suites: one QApplication for the whole run, then GoogleTest.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "browser/web_engine_sandbox.h"
 #include "support/built_merge_module.h"
