@@ -13,11 +13,7 @@ namespace {
 constexpr int kMaxShortLinkHops = 3;
 
 // BiliHeaderLines() as the header text of a WebRequest.
-std::string BiliHeaderText() {
-  std::string text;
-  for (const std::string& line : BiliHeaderLines()) text += line + "\r\n";
-  return text;
-}
+std::string RequestHeaderText() { return BiliHeaderText() + "\r\n"; }
 
 // The value of the first header line called `name` in a header text.
 std::string HeaderValue(const std::string& headers, std::string_view name) {
@@ -63,12 +59,18 @@ std::vector<std::string> BiliHeaderLines() {
           "like Gecko) Chrome/120.0.0.0 Safari/537.36"};
 }
 
+std::string BiliHeaderText() {
+  std::string text;
+  for (const std::string& line : BiliHeaderLines()) text += (text.empty() ? "" : "\r\n") + line;
+  return text;
+}
+
 BiliClient::BiliClient(BiliSites sites, std::string cookie)
     : m_sites(std::move(sites)), m_cookie(std::move(cookie)) {}
 
 BiliClient::Answer BiliClient::get(const std::string& address) const {
   WebRequestOptions options;
-  options.extraHeaders = BiliHeaderText();
+  options.extraHeaders = RequestHeaderText();
   options.mergeCookies = false;
   options.noRedirect = true;
   std::string cookie = m_cookie;
@@ -81,7 +83,7 @@ BiliResult<BiliLink> BiliClient::followShortLink(const std::string& key) const {
   std::string address = m_sites.shortLinks + "/" + key;
   for (int hop = 0; hop < kMaxShortLinkHops; ++hop) {
     WebRequestOptions options;
-    options.extraHeaders = BiliHeaderText();
+    options.extraHeaders = RequestHeaderText();
     options.noRedirect = true;
     const WebResponse response = WebRequest(address, options);
     if (response.status == 0) return Failure<BiliLink>(BiliError::kNetwork);
@@ -153,17 +155,30 @@ BiliResult<BiliStream> BiliClient::playableMp4(const std::string& bvid, std::int
   return result;
 }
 
+BiliResult<BiliLink> ReadVideoLink(const BiliClient& client, std::string_view text) {
+  BiliResult<BiliLink> result;
+  result.value = ReadBiliLink(text);
+  if (result.value.kind == BiliLink::Kind::kShort) {
+    result = client.followShortLink(result.value.shortKey);
+    if (!result.ok()) return result;
+  }
+  if (result.value.kind == BiliLink::Kind::kPaidContent) {
+    return Failure<BiliLink>(BiliError::kPaidContent);
+  }
+  if (result.value.kind != BiliLink::Kind::kVideo) return Failure<BiliLink>(BiliError::kBadLink);
+  return result;
+}
+
+BiliResult<BiliVideo> ReadLinkedVideo(const BiliClient& client, std::string_view text) {
+  const BiliResult<BiliLink> read = ReadVideoLink(client, text);
+  if (!read.ok()) return Failure<BiliVideo>(read.error, read.apiCode);
+  return client.video(read.value);
+}
+
 BiliResult<BiliResolution> ResolveBiliLink(const BiliClient& client, std::string_view text) {
-  BiliLink link = ReadBiliLink(text);
-  if (link.kind == BiliLink::Kind::kShort) {
-    BiliResult<BiliLink> followed = client.followShortLink(link.shortKey);
-    if (!followed.ok()) return Failure<BiliResolution>(followed.error, followed.apiCode);
-    link = std::move(followed.value);
-  }
-  if (link.kind == BiliLink::Kind::kPaidContent) {
-    return Failure<BiliResolution>(BiliError::kPaidContent);
-  }
-  if (link.kind != BiliLink::Kind::kVideo) return Failure<BiliResolution>(BiliError::kBadLink);
+  const BiliResult<BiliLink> read = ReadVideoLink(client, text);
+  if (!read.ok()) return Failure<BiliResolution>(read.error, read.apiCode);
+  const BiliLink& link = read.value;
 
   BiliResult<BiliVideo> video = client.video(link);
   if (!video.ok()) return Failure<BiliResolution>(video.error, video.apiCode);

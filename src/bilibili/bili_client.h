@@ -18,6 +18,8 @@ namespace shiliu {
 // header lines) sends: "Referer: https://www.bilibili.com/" and a desktop browser's
 // User-Agent. The media hosts answer 403 without them.
 std::vector<std::string> BiliHeaderLines();
+// The same lines joined by CR LF, for a plain read of a picture (ReadUrlBytes).
+std::string BiliHeaderText();
 
 // Where the Bilibili interfaces live. Tests point both at a local fake.
 struct BiliSites {
@@ -75,8 +77,15 @@ struct BiliResolution {
   BiliStreamChoice choice;
 };
 
-// Resolves pasted text end to end: reads the link (following a short link), fetches the
-// video facts, picks the part and chooses its best streams.
+// The video link that pasted text names, a short link followed: kBadLink for text that
+// names no video, kPaidContent for a bangumi, film or course page.
+BiliResult<BiliLink> ReadVideoLink(const BiliClient& client, std::string_view text);
+
+// The facts of the video that pasted text names: ReadVideoLink, then BiliClient::video.
+BiliResult<BiliVideo> ReadLinkedVideo(const BiliClient& client, std::string_view text);
+
+// Resolves pasted text end to end: reads the link (ReadVideoLink), fetches the video
+// facts, picks the part and chooses its best streams.
 BiliResult<BiliResolution> ResolveBiliLink(const BiliClient& client, std::string_view text);
 
 }  // namespace shiliu

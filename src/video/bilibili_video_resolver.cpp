@@ -5,15 +5,6 @@
 #include "net/url_read.h"
 
 namespace shiliu {
-namespace {
-
-std::string JoinedHeaderLines() {
-  std::string text;
-  for (const std::string& line : BiliHeaderLines()) text += (text.empty() ? "" : "\r\n") + line;
-  return text;
-}
-
-}  // namespace
 
 VideoParseOutcome ResolveBilibiliVideo(const std::string& link, const BiliClient& client) {
   VideoParseOutcome outcome;
@@ -28,7 +19,7 @@ VideoParseOutcome ResolveBilibiliVideo(const std::string& link, const BiliClient
   outcome.status = VideoParseOutcome::Status::kPublished;
   // The picture hosts, like the media hosts, want to see the site as the referrer.
   if (!outcome.record.coverUrl.empty())
-    outcome.coverImage = ReadUrlBytes(outcome.record.coverUrl, JoinedHeaderLines());
+    outcome.coverImage = ReadUrlBytes(outcome.record.coverUrl, BiliHeaderText());
   return outcome;
 }
 

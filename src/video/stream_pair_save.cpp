@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/media_kinds.h"
+#include "media/stream_merge.h"
 
 namespace shiliu {
 namespace {
@@ -12,12 +12,29 @@ constexpr char kAudioExtension[] = ".m4a";
 constexpr char kVideoStreamExtension[] = ".video.m4s";
 constexpr char kAudioStreamExtension[] = ".audio.m4s";
 
+bool IsFile(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(std::filesystem::u8path(path), ignored);
+}
+
 void Remove(const std::string& path) {
   std::error_code ignored;
   std::filesystem::remove(std::filesystem::u8path(path), ignored);
 }
 
+// Failed, unless the fetch it failed on was stopped.
+DownloadEnd FailedEnd(const DownloadResult& fetched) {
+  return fetched.end == DownloadEnd::Cancelled ? DownloadEnd::Cancelled : DownloadEnd::Failed;
+}
+
 }  // namespace
+
+std::string MergeStreamFiles(const std::string& video, const std::string& audio,
+                             const std::string& out) {
+  const MergeOutcome outcome = MergeStreams(video, audio, out);
+  if (outcome.ok) return {};
+  return outcome.error.empty() ? std::string("merge failed") : outcome.error;
+}
 
 StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& selection,
                                 const std::string& base, const StreamFetch& fetch,
@@ -32,38 +49,52 @@ StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& 
   const bool separateAudio = !shown.musicUrl.empty();
 
   // The audio stream serves both the "音乐" file and the merge; it is fetched once.
-  std::string musicFile;
-  if (takeMusic) musicFile = fetch(shown.musicUrl, base + kAudioExtension);
+  DownloadResult music;
+  if (takeMusic) music = fetch(shown.musicUrl, base + kAudioExtension, kMusicMedia);
 
   if (takeVideo) {
     const std::string videoPath = base + kVideoMedia.extension;
+    const std::string videoStreamPath = base + kVideoStreamExtension;
+    const std::string audioStreamPath = base + kAudioStreamExtension;
     if (!separateAudio) {
-      report.videoFile = fetch(shown.videoUrl, videoPath);
-      const bool saved = !report.videoFile.empty();
-      add(saved, kVideoMedia.statusLine(saved), "\r\n");
+      const DownloadResult whole = fetch(shown.videoUrl, videoPath, kVideoMedia);
+      if (whole.succeeded()) report.videoFile = whole.path;
+      report.video = whole.succeeded() ? whole.end : FailedEnd(whole);
+      add(whole.succeeded(), kVideoMedia.statusLine(whole.succeeded()), "\r\n");
+    } else if (IsFile(videoPath) && !IsFile(videoStreamPath) && !IsFile(audioStreamPath)) {
+      report.videoFile = videoPath;
+      report.video = DownloadEnd::AlreadyPresent;
+      add(true, kVideoMedia.savedLine, "\r\n");
     } else {
-      const std::string audioStream =
-          takeMusic ? musicFile : fetch(shown.musicUrl, base + kAudioStreamExtension);
-      const std::string videoStream =
-          audioStream.empty() ? std::string() : fetch(shown.videoUrl, base + kVideoStreamExtension);
-      if (videoStream.empty()) {
+      const DownloadResult audioStream =
+          takeMusic ? music : fetch(shown.musicUrl, audioStreamPath, kVideoMedia);
+      const DownloadResult videoStream = audioStream.succeeded()
+                                             ? fetch(shown.videoUrl, videoStreamPath, kVideoMedia)
+                                             : audioStream;
+      if (!videoStream.succeeded()) {
+        report.video = FailedEnd(videoStream);
         add(false, kVideoMedia.failedLine, "\r\n");
-      } else if (!merge(videoStream, audioStream, videoPath).empty()) {
+      } else if (!merge(videoStream.path, audioStream.path, videoPath).empty()) {
         Remove(videoPath);
         add(false, kMergeFailedLine, "\r\n");
       } else {
-        Remove(videoStream);
-        if (!takeMusic) Remove(audioStream);
+        Remove(videoStream.path);
+        if (!takeMusic) Remove(audioStream.path);
         report.videoFile = videoPath;
+        report.video = DownloadEnd::Completed;
         add(true, kVideoMedia.savedLine, "\r\n");
       }
     }
   }
   if (takeCover) {
-    const bool saved = !fetch(shown.coverUrl, base + kCoverMedia.extension).empty();
-    add(saved, kCoverMedia.statusLine(saved), "\r\n");
+    const DownloadResult cover = fetch(shown.coverUrl, base + kCoverMedia.extension, kCoverMedia);
+    report.cover = cover.succeeded() ? cover.end : FailedEnd(cover);
+    add(cover.succeeded(), kCoverMedia.statusLine(cover.succeeded()), "\r\n");
   }
-  if (takeMusic) add(!musicFile.empty(), kMusicMedia.statusLine(!musicFile.empty()), "");
+  if (takeMusic) {
+    report.music = music.succeeded() ? music.end : FailedEnd(music);
+    add(music.succeeded(), kMusicMedia.statusLine(music.succeeded()), "");
+  }
   return report;
 }
 

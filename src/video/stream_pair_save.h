@@ -3,16 +3,20 @@
 #include <functional>
 #include <string>
 
+#include "app/media_kinds.h"
+#include "download/download_job.h"
 #include "video/media_download.h"
 #include "video/video_record.h"
 
 namespace shiliu {
 
-// Fetches one address into the file at `path` and returns the file that holds the whole
-// resource: `path`, or the file of an earlier run that the download found complete or
-// continued. Empty when it failed; a failed fetch leaves no empty file (a partial one
-// stays for a later resume).
-using StreamFetch = std::function<std::string(const std::string& url, const std::string& path)>;
+// Fetches one address into the file at `path`, for the item `item` of the save ("视频" for
+// both streams of a merge), and tells how it ended; the result's path is the file that
+// holds the whole resource: `path`, or the file of an earlier run that the download found
+// complete or continued. A failed fetch leaves no empty file (a partial one stays for a
+// later resume).
+using StreamFetch = std::function<DownloadResult(const std::string& url, const std::string& path,
+                                                 const MediaKind& item)>;
 
 // Copies a video-only and an audio-only file into one MP4 at `out` without re-encoding;
 // empty text on success, else why not (and no file at `out`).
@@ -21,11 +25,15 @@ using StreamMerge = std::function<std::string(const std::string& video, const st
 
 // What saving a result whose picture and sound come as two streams produced: the status
 // lines (every failure line, then every success line, as the detail label shows them),
-// and the playable video file when one was saved.
+// the playable video file when one was saved, and how each item ended (Failed for one
+// that was not asked for or had no address; Cancelled when a fetch it needed was).
 struct StreamPairReport {
   std::string failures;
   std::string successes;
   std::string videoFile;  // the merged (or single-file) ".mp4"; empty when none was saved
+  DownloadEnd video = DownloadEnd::Failed;
+  DownloadEnd cover = DownloadEnd::Failed;
+  DownloadEnd music = DownloadEnd::Failed;
   std::string Lines() const { return failures + successes; }
 };
 
@@ -35,11 +43,17 @@ struct StreamPairReport {
 // "封面" the cover as base + ".jpg". The two stream files of a merge are removed once the
 // merged file is whole; when the merge fails they stay (base + ".video.m4s" and the audio
 // file) and the line says so. The audio stream is fetched once when both "视频" and "音乐"
-// are asked for. Failure lines come before success lines, as for every other download.
-// Blocks; run it on a worker thread.
+// are asked for. A merged file already at base + ".mp4" with no stream file of an
+// unfinished merge beside it is whole (a merge writes its file whole or not at all): it
+// is kept as it is and counts as already present. Failure lines come before success
+// lines, as for every other download. Blocks; run it on a worker thread.
 StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& selection,
                                 const std::string& base, const StreamFetch& fetch,
                                 const StreamMerge& merge);
+
+// The stream merge of the program (MergeStreams) as a StreamMerge.
+std::string MergeStreamFiles(const std::string& video, const std::string& audio,
+                             const std::string& out);
 
 // The line of a merge that failed while both stream files were kept.
 inline constexpr char kMergeFailedLine[] =

@@ -16,15 +16,20 @@ namespace {
 struct FakeStreams {
   std::set<std::string> known = {"v", "a", "c"};
   bool mergeWorks = true;
+  std::string stopped;  // an address whose fetch is cancelled
   std::vector<std::string> fetched;
   int merges = 0;
 
   StreamFetch fetch() {
-    return [this](const std::string& url, const std::string& path) {
+    return [this](const std::string& url, const std::string& path, const MediaKind&) {
       fetched.push_back(url);
-      if (!known.contains(url)) return std::string();
+      DownloadResult result;
+      if (url == stopped) result.end = DownloadEnd::Cancelled;
+      if (!known.contains(url)) return result;
       std::ofstream(path, std::ios::binary) << "body of " << url;
-      return path;
+      result.end = DownloadEnd::Completed;
+      result.path = path;
+      return result;
     };
   }
   StreamMerge merge() {
@@ -138,6 +143,55 @@ TEST(SaveStreamPair, SavesWhatTheSelectionAsks) {
     if (c.playable) {
       EXPECT_EQ(report.videoFile, dir.file("b.mp4"));
     }
+  }
+}
+
+// How each item ended, for lists whose status cells and summary count items: a merged
+// file already there is kept without a fetch unless an unfinished merge left a stream
+// file beside it; a stopped fetch stops the item it served.
+TEST(SaveStreamPair, TellsHowEachItemEnded) {
+  struct EndCase {
+    const char* what;
+    std::vector<std::string> before;  // files in the folder before the save
+    std::string stopped;
+    MediaSelection selection;
+    std::vector<std::string> fetched;
+    DownloadEnd video, music;
+  };
+  const DownloadEnd done = DownloadEnd::Completed, present = DownloadEnd::AlreadyPresent,
+                    failed = DownloadEnd::Failed, stopped = DownloadEnd::Cancelled;
+  const EndCase cases[] = {
+      {"merged before", {"b.mp4"}, "", {.video = true}, {}, present, failed},
+      {"merged before, music still fetched",
+       {"b.mp4"},
+       "",
+       {.video = true, .music = true},
+       {"a"},
+       present,
+       done},
+      {"a merge left unfinished",
+       {"b.mp4", "b.video.m4s"},
+       "",
+       {.video = true},
+       {"a", "v"},
+       done,
+       failed},
+      {"audio stopped", {}, "a", {.video = true, .music = true}, {"a"}, stopped, stopped},
+      {"video stream stopped", {}, "v", {.video = true}, {"a", "v"}, stopped, failed},
+  };
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    for (const std::string& name : c.before) std::ofstream(dir.file(name)) << "earlier";
+    FakeStreams streams;
+    streams.stopped = c.stopped;
+    if (!c.stopped.empty()) streams.known.erase(c.stopped);
+    const VideoRecord shown{"标题", "c", "v", "a", "https://www.bilibili.com/video/BV1x", 1};
+    const StreamPairReport report =
+        SaveStreamPair(shown, c.selection, dir.file("b"), streams.fetch(), streams.merge());
+    EXPECT_EQ(streams.fetched, c.fetched);
+    EXPECT_EQ(report.video, c.video);
+    EXPECT_EQ(report.music, c.music);
   }
 }
 

@@ -5,12 +5,15 @@
 #include "collection/gui/collection_controls.h"
 #include "collection/gui/collection_window.h"
 #include "collection/gui/episode_list_rows.h"
+#include "collection/part_download.h"
+#include "collection/video_parts.h"
 #include "download/progress_text.h"
 #include "ui/download_batch.h"
 #include "ui/form.h"
 #include "ui/message_box.h"
 #include "ui/shell_services.h"
 #include "ui/worker.h"
+#include "video/bilibili_route.h"
 
 namespace shiliu {
 
@@ -70,13 +73,19 @@ void CollectionDownloads::begin(EpisodeDownloadType type) {
   m_folder = DownloadFolderFor(form.text(kCollectionTitleLabel));
   EnsureDownloadFolder(m_folder);
 
-  // The marks and cells as the list stands when the button is pressed.
+  // The marks and cells as the list stands when the button is pressed. The parts of a
+  // Bilibili video are resolved when they are downloaded, each by a task of its own.
   std::vector<DownloadJob> jobs;
+  std::vector<ui::DownloadBatch::Task> parts;
   m_episodes.clear();
   for (int row = 0; row < form.rowCount(kEpisodeList); ++row) {
     if (!form.isRowChecked(kEpisodeList, row)) continue;
     const EpisodeRow episode = EpisodeRowAt(form, row);
     m_episodes[row] = episode;
+    if (IsPartRow(episode)) {
+      parts.push_back(partTask(episode, type, row));
+      continue;
+    }
     for (DownloadJob& job : EpisodeJobs(episode, type, m_folder, row))
       jobs.push_back(std::move(job));
   }
@@ -90,7 +99,15 @@ void CollectionDownloads::begin(EpisodeDownloadType type) {
     if (rowDone) setStatus(job.row, EpisodeStatus(m_batch->tally().rowEnd(job.row)));
   };
   events.ended = [this] { end(); };
-  m_batch = ui::DownloadBatch::Start(jobs, std::move(events));
+  m_batch = ui::DownloadBatch::Start(jobs, std::move(events), std::move(parts));
+}
+
+ui::DownloadBatch::Task CollectionDownloads::partTask(const EpisodeRow& part,
+                                                      EpisodeDownloadType type, int row) const {
+  return {PartItems(part, type, m_folder, row),
+          [part, type, row, folder = m_folder](const JobFetch& fetch) {
+            return SavePart(StoredBiliClient(), part, type, folder, row, fetch, &MergeStreamFiles);
+          }};
 }
 
 void CollectionDownloads::setStatus(int row, const std::string& text) {

@@ -5,13 +5,11 @@
 #include <string>
 
 #include "collection/episode_download.h"
+#include "ui/download_batch.h"
 
 namespace shiliu {
 
 class CollectionWindow;
-namespace ui {
-class DownloadBatch;
-}
 
 // The four download buttons: the marked episodes' videos, covers, music or all three go
 // into the collection's folder below DownloadRoot (named by the cleaned collection title)
@@ -20,7 +18,9 @@ class DownloadBatch;
 // "停止下载" (pressing it stops the batch) and the other three are off. When a row's items
 // have all ended, its status tells how its last item went; when the batch ends, a summary
 // counts the items that arrived complete (or were there already) and those that did not,
-// offering to open the folder. Hiding the window does not stop the batch. UI thread.
+// offering to open the folder. The parts of a Bilibili video are resolved as they are
+// downloaded: "视频" is the part's two streams merged into one MP4, "音乐" its audio
+// stream as ".m4a". Hiding the window does not stop the batch. UI thread.
 class CollectionDownloads {
  public:
   explicit CollectionDownloads(CollectionWindow& window);
@@ -32,6 +32,8 @@ class CollectionDownloads {
 
  private:
   void begin(EpisodeDownloadType type);
+  // The task that saves what `type` selects of a part row into the batch's folder.
+  ui::DownloadBatch::Task partTask(const EpisodeRow& part, EpisodeDownloadType type, int row) const;
   void setStatus(int row, const std::string& text);
   void end();
   void setButtons(bool running, EpisodeDownloadType type);

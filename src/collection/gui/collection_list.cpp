@@ -1,11 +1,18 @@
 #include "collection/gui/collection_list.h"
 
+#include <QUrl>
 #include <string>
 #include <vector>
 
+#include "app/download_names.h"
+#include "app/file_checks.h"
+#include "bilibili/bili_client.h"
 #include "collection/gui/collection_controls.h"
 #include "collection/gui/collection_window.h"
 #include "collection/gui/cover_loader.h"
+#include "collection/gui/episode_list_rows.h"
+#include "collection/part_download.h"
+#include "collection/video_parts.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
 #include "ui/message_box.h"
@@ -20,6 +27,8 @@ using namespace collection_controls;
 namespace {
 
 constexpr char kDownloadHint[] = "看到前面那个 口 了没 ? 选择它 再点 相对应的 下载";
+constexpr char kPartNotSavedText[] =
+    "该分P的视频还没有下载。\r\n请勾选它，点 下载视频，下载完成后再双击播放。";
 
 }  // namespace
 
@@ -56,7 +65,19 @@ void CollectionList::onClick() {
   form.setText(kLandscapeDetail, portrait ? kReparseHint : "");
   form.setText(kPortraitDetail, portrait ? "" : kReparseHint);
   m_covers.clear(portrait ? kLandscapePicture : kPortraitPicture);
-  m_covers.show(portrait ? kPortraitPicture : kLandscapePicture, cover);
+  const bool part = IsPartRow(EpisodeRowAt(form, row));
+  m_covers.show(portrait ? kPortraitPicture : kLandscapePicture, cover,
+                part ? BiliHeaderText() : std::string());
+}
+
+std::string CollectionList::savedPartVideo(int row) const {
+  const ui::Form& form = m_window.form();
+  const EpisodeRow part = EpisodeRowAt(form, row);
+  const std::string folder = DownloadFolderFor(form.text(kCollectionTitleLabel));
+  const std::string file = PartItems(part, EpisodeDownloadType::kVideo, folder, row).front().path;
+  return FileExists(file)
+             ? QUrl::fromLocalFile(QString::fromStdString(file)).toString().toStdString()
+             : std::string();
 }
 
 void CollectionList::onDoubleClick() {
@@ -67,8 +88,17 @@ void CollectionList::onDoubleClick() {
   // The preceding click has put the episode's video address into its label. An image
   // post plays its music, unseen, so that its cover stays in sight.
   const bool imagePost = !form.rowData(kEpisodeList, row).empty();
-  const std::string video =
+  std::string video =
       imagePost ? form.cellText(kEpisodeList, row, kMusicColumn) : form.text(kVideoLabel);
+  // A part's streams only answer with the site's headers, which the player cannot send:
+  // it plays the part's saved video, once there is one.
+  if (IsPartRow(EpisodeRowAt(form, row))) {
+    video = savedPartVideo(row);
+    if (video.empty()) {
+      ui::ShowMessage(kPartNotSavedText, ui::kMessageInformation, kNoticeTitle, form.window());
+      return;
+    }
+  }
   m_window.setPlaybackStarting(true);
   PlayerControl& player = orientation == kPortrait && !video.empty() ? m_window.portraitPlayer()
                                                                      : m_window.landscapePlayer();

@@ -1,16 +1,19 @@
 #include "collection/gui/collection_parse.h"
 
 #include "app/settings_file.h"
+#include "bilibili/bili_client.h"
 #include "collection/collection_extractor.h"
 #include "collection/gui/collection_controls.h"
 #include "collection/gui/collection_window.h"
 #include "collection/gui/cover_loader.h"
 #include "collection/gui/episode_list_rows.h"
+#include "collection/video_parts.h"
 #include "text/first_web_address.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
 #include "ui/message_box.h"
 #include "ui/worker.h"
+#include "video/bilibili_route.h"
 #include "video/gui/post_to_open_window.h"
 
 namespace shiliu {
@@ -70,21 +73,25 @@ void CollectionParse::onParseClicked() {
     ui::StartWorker([this, link] { extract(link); });
     return;
   }
-  if (link.find("bilibili") != std::string::npos || link.find(".tv") != std::string::npos)
+  if (IsBiliRouteAddress(link)) {
+    ui::StartWorker([this, link] { listParts(link); });
+    return;
+  }
+  if (link.find(".tv") != std::string::npos)
     ui::ShowMessage(kBilibiliText, ui::kMessageInformation, kNoticeTitle, form.window());
   restoreIdle();
   ui::ShowMessage(kOtherPlatformText, ui::kMessageOk, kNoticeTitle, form.window());
 }
 
-void CollectionParse::showSummary(const CollectionInfo& info) {
+void CollectionParse::showSummary(const CollectionInfo& info, const std::string& coverHeaders) {
   ui::Form& form = m_window.form();
   form.setText(kEpisodesLabel, "更新至第 " + std::to_string(info.totalEpisodes) + " 集");
   form.setText(kCollectionTitleLabel, info.title);
   form.setText(kAuthorLabel, info.author);
-  PostToOpenWindow(form, [this, info] {
+  PostToOpenWindow(form, [this, info, coverHeaders] {
     m_held.totalEpisodes = info.totalEpisodes;
     m_held.coverUrl = info.coverUrl;
-    m_covers.show(kCollectionCover, info.coverUrl);
+    m_covers.show(kCollectionCover, info.coverUrl, coverHeaders);
   });
 }
 
@@ -128,6 +135,27 @@ void CollectionParse::extract(const std::string& link) {
       break;
     }
   }
+}
+
+void CollectionParse::listParts(const std::string& link) {
+  ui::Form& form = m_window.form();
+  const BiliResult<BiliVideo> video = ReadLinkedVideo(StoredBiliClient(), link);
+  if (!video.ok()) {
+    restoreIdle();
+    ui::ShowMessage(video.message(), ui::kMessageOk, kNoticeTitle, form.window());
+    return;
+  }
+  // A video of one part is no collection; the video window takes it.
+  if (video.value.pages.size() < 2) {
+    restoreIdle();
+    ui::ShowMessage(kNotCollectionText, ui::kMessageOk, kNoticeTitle, form.window());
+    return;
+  }
+  showSummary(PartsSummary(video.value, link), BiliHeaderText());
+  // Each row goes on top, so the last part ends up first, as the episodes of a collection.
+  for (const EpisodeRow& part : PartRows(video.value)) AddEpisodeRow(form, part, 0);
+  restoreIdle();
+  ui::ShowMessage(kCompleteText, ui::kMessageOk, kNoticeTitle, form.window());
 }
 
 void CollectionParse::restoreIdle() {

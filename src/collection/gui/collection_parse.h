@@ -14,7 +14,10 @@ class CoverLoader;
 // the summary labels and the collection cover and adds one row per episode on top of the
 // list as it goes. A link that is no collection gets the not-a-collection message (naming
 // what the link was taken for when it was understood); a collection that claims more
-// episodes than its pages bring says how many were found. The button stays disabled while a run is on.
+// episodes than its pages bring says how many were found. A Bilibili video of several
+// parts (分P) is listed the same way, one row per part; a video of one part gets the
+// not-a-collection message, and a failure on Bilibili its one message. The button stays
+// disabled while a run is on.
 class CollectionParse {
  public:
   // held receives the total and the cover address of each run's collection; it is
@@ -26,8 +29,10 @@ class CollectionParse {
   void onParseClicked();
 
  private:
-  void extract(const std::string& link);  // worker
-  void showSummary(const CollectionInfo& info);
+  void extract(const std::string& link);    // worker
+  void listParts(const std::string& link);  // worker
+  // coverHeaders: the header lines the collection cover is read with.
+  void showSummary(const CollectionInfo& info, const std::string& coverHeaders = {});
   void restoreIdle();
 
   CollectionWindow& m_window;

@@ -4,6 +4,8 @@
 #include "app/download_names.h"
 #include "app/file_checks.h"
 #include "app/paths.h"
+#include "bilibili/bili_client.h"
+#include "bilibili/bili_link.h"
 #include "collection/collection_data_file.h"
 #include "collection/gui/collection_controls.h"
 #include "collection/gui/collection_window.h"
@@ -80,7 +82,9 @@ void CollectionTransfer::importFile() {
   form.setText(kLinkLabel, info.link);
   m_held.totalEpisodes = info.totalEpisodes;
   m_held.coverUrl = info.coverUrl;
-  m_covers.show(kCollectionCover, info.coverUrl);
+  // The parts of a Bilibili video: its cover wants the site's headers.
+  m_covers.show(kCollectionCover, info.coverUrl,
+                IsBiliRouteAddress(info.link) ? BiliHeaderText() : std::string());
 
   form.deleteAllRows(kEpisodeList);
   for (const EpisodeRow& episode : contents.episodes) AddEpisodeRow(form, episode, -1);

@@ -9,14 +9,15 @@ namespace shiliu {
 
 CoverLoader::CoverLoader(ui::Form& form) : m_form(form) {}
 
-void CoverLoader::show(const std::string& box, const std::string& url) {
+void CoverLoader::show(const std::string& box, const std::string& url,
+                       const std::string& headerLines) {
   const int request = ++m_requests[box];
   if (url.empty()) {
     m_form.setPicture(box, "");
     return;
   }
-  ui::StartWorker([this, box, url, request] {
-    std::string bytes = ReadUrlBytes(url);
+  ui::StartWorker([this, box, url, headerLines, request] {
+    std::string bytes = ReadUrlBytes(url, headerLines);
     PostToOpenWindow(m_form, [this, box, request, bytes = std::move(bytes)] {
       if (m_requests[box] == request) m_form.setPicture(box, bytes);
     });

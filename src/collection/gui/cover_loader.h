@@ -18,8 +18,9 @@ class CoverLoader {
   explicit CoverLoader(ui::Form& form);
 
   // Shows the picture at url in box once it has been read; an address that cannot be
-  // read leaves the box empty, and an empty url empties it at once.
-  void show(const std::string& box, const std::string& url);
+  // read leaves the box empty, and an empty url empties it at once. `headerLines` go with
+  // the request (a site whose pictures want to see it as the referrer).
+  void show(const std::string& box, const std::string& url, const std::string& headerLines = {});
   // Empties box and drops any picture still on its way there.
   void clear(const std::string& box);
 

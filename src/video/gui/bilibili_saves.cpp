@@ -2,14 +2,12 @@
 
 #include <QUrl>
 #include <filesystem>
-#include <future>
-#include <memory>
 
 #include "app/download_folder.h"
 #include "app/download_names.h"
 #include "app/paths.h"
 #include "bilibili/bili_client.h"
-#include "media/stream_merge.h"
+#include "download/job_wait.h"
 #include "player/player_control.h"
 #include "ui/downloads.h"
 #include "ui/form.h"
@@ -28,26 +26,13 @@ namespace {
 // Each stream goes through the program's download engine with the site's header lines,
 // so it is retried, resumes what an earlier attempt left in its file, and stops when the
 // program ends. Runs on a worker, which waits here for the job's result.
-std::string Fetch(const std::string& url, const std::string& path) {
+DownloadResult Fetch(const std::string& url, const std::string& path, const MediaKind&) {
   DownloadJob job;
   job.url = url;
   job.path = path;
   job.kind = "音视频流";
   job.headerLines = BiliHeaderLines();
-  auto done = std::make_shared<std::promise<DownloadResult>>();
-  std::future<DownloadResult> result = done->get_future();
-  ui::Downloads().add(std::move(job),
-                      {{}, [done](const DownloadJob&, const DownloadResult& end) {
-                         done->set_value(end);
-                       }});
-  const DownloadResult end = result.get();
-  return end.succeeded() ? end.path : std::string();
-}
-
-std::string Merge(const std::string& video, const std::string& audio, const std::string& out) {
-  const MergeOutcome outcome = MergeStreams(video, audio, out);
-  if (outcome.ok) return {};
-  return outcome.error.empty() ? std::string("merge failed") : outcome.error;
+  return RunJobAndWait(ui::Downloads(), std::move(job));
 }
 
 }  // namespace
@@ -63,7 +48,7 @@ void BilibiliSaves::start(const VideoRecord& shown, MediaSelection selection, in
   ui::StartWorker([this, &form, shown, selection, orientation, play, detail] {
     EnsureDownloadFolder(DownloadRoot());
     const StreamPairReport report = SaveStreamPair(
-        shown, selection, DownloadRoot() + StampedFileBase(shown.title), &Fetch, &Merge);
+        shown, selection, DownloadRoot() + StampedFileBase(shown.title), &Fetch, &MergeStreamFiles);
     PostToOpenWindow(form, [this, shown, report, orientation, play, detail] {
       if (!report.videoFile.empty()) m_savedVideos[shown.videoUrl] = report.videoFile;
       m_finished(detail, report.Lines());

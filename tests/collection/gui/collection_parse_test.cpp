@@ -97,8 +97,8 @@ TEST_F(CollectionParseTest, RunEndsIdleWithItsMessage) {
   }
 }
 
-// Links of other platforms are refused at once; the list is emptied all the same, while
-// clipboard text without any address changes nothing.
+// Links of other platforms are refused at once (Bilibili's are listed by part); the list
+// is emptied all the same, while clipboard text without any address changes nothing.
 TEST_F(CollectionParseTest, IntakeRefusesWhatItCannotParse) {
   const std::string bilibili =
       "我没有写 , 心情很累 , 主要是穷... 没找到工作\r\n已提供了解析地址及json参数 , 你自己写就好.";
@@ -109,8 +109,7 @@ TEST_F(CollectionParseTest, IntakeRefusesWhatItCannotParse) {
     bool emptied;
   } cases[] = {
       {"no address here", {"请输入正确的视频分享网址"}, false},
-      {"https://www.bilibili.com/video/BV1xx411c7mD", {bilibili, other}, true},
-      {"https://b23.tv/abc", {bilibili, other}, true},
+      {"https://www.huya.tv/abc", {bilibili, other}, true},
       {"https://v.kuaishou.com/abc", {other}, true},
       {"https://v.DOUYIN.com/abc/", {other}, true},
   };

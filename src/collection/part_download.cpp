@@ -1,0 +1,78 @@
+#include "collection/part_download.h"
+
+#include "app/download_names.h"
+#include "app/media_kinds.h"
+#include "bilibili/bili_record.h"
+
+namespace shiliu {
+namespace {
+
+constexpr char kMusicExtension[] = ".m4a";  // the audio stream as it is served
+
+MediaSelection SelectionOf(EpisodeDownloadType type) {
+  const bool all = type == EpisodeDownloadType::kAll;
+  return {.video = all || type == EpisodeDownloadType::kVideo,
+          .cover = all || type == EpisodeDownloadType::kCover,
+          .music = all || type == EpisodeDownloadType::kMusic};
+}
+
+}  // namespace
+
+std::vector<DownloadJob> PartItems(const EpisodeRow& part, EpisodeDownloadType type,
+                                   const std::string& folder, int row) {
+  const std::string base = folder + NumberedFileBase(part.number, part.title);
+  const MediaSelection selection = SelectionOf(type);
+  std::vector<DownloadJob> items;
+  auto add = [&](bool asked, const MediaKind& kind, const char* extension) {
+    if (!asked) return;
+    DownloadJob item;
+    item.path = base + extension;
+    item.kind = kind.name;
+    item.row = row;
+    items.push_back(std::move(item));
+  };
+  add(selection.video, kVideoMedia, kVideoMedia.extension);
+  add(selection.cover, kCoverMedia, kCoverMedia.extension);
+  add(selection.music, kMusicMedia, kMusicExtension);
+  return items;
+}
+
+std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& part,
+                                  EpisodeDownloadType type, const std::string& folder, int row,
+                                  const JobFetch& fetch, const StreamMerge& merge) {
+  MediaSelection selection = SelectionOf(type);
+  VideoRecord shown;
+  shown.title = part.title;
+  if (selection.video || selection.music) {
+    const BiliResult<BiliResolution> resolved = ResolveBiliLink(client, part.videoUrl);
+    if (resolved.ok()) {
+      shown = ToVideoRecord(resolved.value, part.videoUrl);
+    } else {
+      selection.video = selection.music = false;  // nothing to fetch them from
+    }
+  }
+  shown.coverUrl = part.coverUrl;
+
+  const StreamFetch streamFetch = [&fetch, row](const std::string& url, const std::string& path,
+                                                const MediaKind& item) {
+    DownloadJob job;
+    job.url = url;
+    job.path = path;
+    job.kind = item.name;
+    job.row = row;
+    job.headerLines = BiliHeaderLines();
+    return fetch(std::move(job));
+  };
+  const StreamPairReport report = SaveStreamPair(
+      shown, selection, folder + NumberedFileBase(part.number, part.title), streamFetch, merge);
+
+  std::vector<DownloadEnd> ends;
+  for (const DownloadJob& item : PartItems(part, type, folder, row)) {
+    if (item.kind == kVideoMedia.name) ends.push_back(report.video);
+    if (item.kind == kCoverMedia.name) ends.push_back(report.cover);
+    if (item.kind == kMusicMedia.name) ends.push_back(report.music);
+  }
+  return ends;
+}
+
+}  // namespace shiliu

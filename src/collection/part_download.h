@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bilibili/bili_client.h"
+#include "collection/episode_download.h"
+#include "collection/episode_row.h"
+#include "download/job_wait.h"
+#include "video/stream_pair_save.h"
+
+namespace shiliu {
+
+// Downloads of a part row (IsPartRow). Its video and music are resolved when it is
+// downloaded: "视频" is the part's streams merged into one MP4, "音乐" its audio stream
+// as ".m4a", "封面" the video's cover; every request carries the Bilibili headers. The
+// files are named like an episode's, NumberedFileBase(number, title) and the extension,
+// in `folder` (UTF-8, ending in "/").
+
+// The items `type` selects of the part, in the order video, cover, music, as the batch
+// counts and shows them: the row, the kind and the file of each (no address: a part's
+// media addresses are known only once it is resolved).
+std::vector<DownloadJob> PartItems(const EpisodeRow& part, EpisodeDownloadType type,
+                                   const std::string& folder, int row);
+
+// Saves the items of PartItems(part, type, folder, row) and tells how each ended, in that
+// order. The page address is resolved on `client` only when video or music is asked for;
+// when that fails, those items fail and the cover is still fetched. Every file is fetched
+// through `fetch`, as a job of the row named by the item it serves. Blocks; run it on a
+// worker thread.
+std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& part,
+                                  EpisodeDownloadType type, const std::string& folder, int row,
+                                  const JobFetch& fetch, const StreamMerge& merge);
+
+}  // namespace shiliu
