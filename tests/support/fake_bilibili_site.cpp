@@ -1,6 +1,10 @@
 #include "support/fake_bilibili_site.h"
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "support/fake_collection_site.h"
 #include "support/sample_streams.h"
@@ -225,28 +229,55 @@ void FakeBilibiliSite::serveApi() {
              });
 }
 
+void FakeBilibiliSite::setMediaPace(int bytesPerSecond) {
+  std::lock_guard lock(m_mutex);
+  m_mediaPace = bytesPerSecond;
+}
+
+int FakeBilibiliSite::mediaPace() const {
+  std::lock_guard lock(m_mutex);
+  return m_mediaPace;
+}
+
 void FakeBilibiliSite::serveMedia() {
   const SampleStreams& streams = BiliSampleStreams();
   const std::map<std::string, std::string> files = {{"video.m4s", FileBytes(streams.videoPath)},
                                                     {"audio.m4s", FileBytes(streams.audioPath)},
                                                     {"whole.mp4", FileBytes(streams.wholePath)},
                                                     {"cover.jpg", TestPicture(640, 360, 0x3366cc)}};
-  m_server.server().Get(R"(/media/(?:[0-9]+/)?([a-z0-9.-]+))",
-                        [this, files](const httplib::Request& req, httplib::Response& res) {
-                          if (req.get_header_value("Referer") != kBiliReferer) {
-                            std::lock_guard lock(m_mutex);
-                            ++m_refusedMedia;
-                            res.status = 403;
-                            return;
-                          }
-                          const auto file = files.find(req.matches[1]);
-                          if (file == files.end()) {
-                            res.status = 404;
-                            return;
-                          }
-                          res.set_content(file->second,
-                                          file->first == "cover.jpg" ? "image/png" : "video/mp4");
-                        });
+  m_server.server().Get(R"(/media/(?:[0-9]+/)?([a-z0-9.-]+))", [this, files](
+                                                                   const httplib::Request& req,
+                                                                   httplib::Response& res) {
+    if (req.get_header_value("Referer") != kBiliReferer) {
+      std::lock_guard lock(m_mutex);
+      ++m_refusedMedia;
+      res.status = 403;
+      return;
+    }
+    const auto file = files.find(req.matches[1]);
+    if (file == files.end()) {
+      res.status = 404;
+      return;
+    }
+    if (file->first == "cover.jpg") {
+      res.set_content(file->second, "image/png");
+      return;
+    }
+    const int pace = mediaPace();
+    if (pace <= 0) {
+      res.set_content(file->second, "video/mp4");
+      return;
+    }
+    // A twentieth of a second's bytes at a time; ranges are served
+    // from it too.
+    const auto bytes = std::make_shared<std::string>(file->second);
+    const size_t slice = std::max(pace / 20, 1);
+    res.set_content_provider(bytes->size(), "video/mp4",
+                             [bytes, slice](size_t offset, size_t length, httplib::DataSink& sink) {
+                               std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                               return sink.write(bytes->data() + offset, std::min(length, slice));
+                             });
+  });
 }
 
 }  // namespace shiliu::test

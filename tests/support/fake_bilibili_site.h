@@ -60,6 +60,8 @@ class FakeBilibiliSite {
   void setVoucherRefusal(bool voucher);
   // Every interface answers HTTP 412 with code `code` (-412 or -352); 0 turns it off.
   void setRiskControl(int code);
+  // The streams (not the cover) arrive at this many bytes a second; 0 for full speed.
+  void setMediaPace(int bytesPerSecond);
 
   int navRequests() const;
   int playurlRequests() const;
@@ -78,6 +80,7 @@ class FakeBilibiliSite {
   bool admit(const httplib::Request& req, httplib::Response& res);
   bool signatureValid(const httplib::Request& req) const;
   const FakeBiliVideo* findVideo(const httplib::Request& req) const;
+  int mediaPace() const;
 
   TestServer m_server{TestTls::Trusted};
   mutable std::mutex m_mutex;  // guards everything below
@@ -86,6 +89,7 @@ class FakeBilibiliSite {
   WbiKeys m_keys;
   bool m_voucherRefusal = false;
   int m_riskCode = 0;
+  int m_mediaPace = 0;
   int m_navRequests = 0;
   int m_playurlRequests = 0;
   int m_refusedSignatures = 0;

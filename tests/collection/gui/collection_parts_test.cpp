@@ -4,6 +4,7 @@
 
 #include <QUrl>
 #include <filesystem>
+#include <regex>
 
 #include "app/paths.h"
 #include "app/settings_file.h"
@@ -193,6 +194,37 @@ TEST_F(CollectionPartsTest, DoubleClickPlaysTheSavedPart) {
             QUrl::fromLocalFile(QString::fromStdString(partsFolder() + "2_窗口.mp4"))
                 .toString()
                 .toStdString());
+}
+
+// Parts whose streams arrive slowly: the status cells show the percent, the pressed
+// button stops the batch without a summary and leaves no merged file of a stopped part,
+// and pressing it again saves every part whole.
+TEST_F(CollectionPartsTest, StoppedPartsFinishOnTheNextPress) {
+  parse(kPage);
+  ClickButton(form(), kSelectAllButton);
+  m_bili.setMediaPace(4 * 1024);
+  const size_t boxesBefore = boxes().size();
+  ClickButton(form(), kDownloadVideoButton);
+  EXPECT_EQ(form().text(kDownloadVideoButton), "停止下载");
+  const std::regex percent("视频 [0-9]{1,3}%");
+  EXPECT_TRUE(WaitUntil([&] {
+    for (const auto& status : statuses(form()))
+      if (std::regex_match(status, percent)) return true;
+    return false;
+  }));
+  ClickButton(form(), kDownloadVideoButton);  // "停止下载"
+  settle();
+  EXPECT_TRUE(WaitUntil([&] { return form().text(kDownloadVideoButton) == "下载视频"; }));
+  EXPECT_EQ(statuses(form()), std::vector<std::string>(3, "已停止"));
+  EXPECT_EQ(boxes().size(), boxesBefore);  // a stopped batch asks nothing
+  for (const std::string& name : files(partsFolder())) EXPECT_FALSE(name.ends_with("窗口.mp4"));
+
+  m_bili.setMediaPace(0);
+  download(kDownloadVideoButton);
+  EXPECT_EQ(statuses(form()), std::vector<std::string>(3, "已下载"));
+  EXPECT_EQ(files(partsFolder()),
+            (std::vector<std::string>{"1_安装.mp4", "2_窗口.mp4", "3_信号.mp4"}));
+  EXPECT_EQ(ProbeMedia(partsFolder() + "2_窗口.mp4").audioStreams, 1);
 }
 
 }  // namespace
