@@ -5,6 +5,8 @@
 #include <QMovie>
 #include <QPainter>
 
+#include "ui/image_decode.h"
+
 namespace shiliu::ui {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
@@ -16,31 +18,37 @@ bool PictureBox::setPicture(const QByteArray& bytes) {
   m_movieBuffer.reset();
   m_image = QImage();
   if (!bytes.isEmpty()) {
-    QBuffer probe;
-    probe.setData(bytes);
-    probe.open(QIODevice::ReadOnly);
-    QImageReader reader(&probe);
-    if (reader.supportsAnimation() && reader.imageCount() != 1) {
-      m_movieBuffer = std::make_unique<QBuffer>();
-      m_movieBuffer->setData(bytes);
-      m_movieBuffer->open(QIODevice::ReadOnly);
-      m_movie = std::make_unique<QMovie>(m_movieBuffer.get());
-      if (m_movie->isValid()) {
-        connect(m_movie.get(), &QMovie::frameChanged, this, [this] {
-          m_image = m_movie->currentImage();
-          update();
-        });
-        m_movie->start();
-        m_image = m_movie->currentImage();
-      } else {
-        m_movie.reset();
-        m_movieBuffer.reset();
-      }
-    }
-    if (!m_movie) m_image = QImage::fromData(bytes);
+    const QByteArray format = SniffedImageFormat(bytes);
+    // PNG and JPEG pictures are stills; other formats may hold an animation.
+    if (format != "png" && format != "jpeg") startMovie(bytes, format);
+    if (!m_movie) m_image = DecodedImage(bytes);
   }
   update();
   return bytes.isEmpty() || !m_image.isNull();
+}
+
+void PictureBox::startMovie(const QByteArray& bytes, const QByteArray& format) {
+  QBuffer probe;
+  probe.setData(bytes);
+  probe.open(QIODevice::ReadOnly);
+  QImageReader reader(&probe, format);
+  if (!format.isEmpty()) reader.setAutoDetectImageFormat(false);
+  if (!reader.supportsAnimation() || reader.imageCount() == 1) return;
+  m_movieBuffer = std::make_unique<QBuffer>();
+  m_movieBuffer->setData(bytes);
+  m_movieBuffer->open(QIODevice::ReadOnly);
+  m_movie = std::make_unique<QMovie>(m_movieBuffer.get(), format);
+  if (!m_movie->isValid()) {
+    m_movie.reset();
+    m_movieBuffer.reset();
+    return;
+  }
+  connect(m_movie.get(), &QMovie::frameChanged, this, [this] {
+    m_image = m_movie->currentImage();
+    update();
+  });
+  m_movie->start();
+  m_image = m_movie->currentImage();
 }
 
 bool PictureBox::hasPicture() const { return !m_image.isNull(); }

@@ -32,6 +32,10 @@ class PictureBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Plays `bytes` when they hold an animation of more than one frame; else leaves the box
+  // without a movie.
+  void startMovie(const QByteArray& bytes, const QByteArray& format);
+
   QImage m_image;
   // An animation reads its frames from the buffer while it plays; declared first so the
   // movie goes before the buffer it reads.

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "ui/image_decode.h"
 #include "ui/theme.h"
 
 namespace shiliu::ui {
@@ -17,13 +18,13 @@ void PictureButton::setGlyph(const QString& glyph) {
 }
 
 bool PictureButton::setPicture(const QByteArray& bytes) {
-  m_image = bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+  m_image = bytes.isEmpty() ? QImage() : DecodedImage(bytes);
   update();
   return bytes.isEmpty() || !m_image.isNull();
 }
 
 void PictureButton::setHoverPicture(const QByteArray& bytes) {
-  m_hoverImage = bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+  m_hoverImage = bytes.isEmpty() ? QImage() : DecodedImage(bytes);
   update();
 }
 
