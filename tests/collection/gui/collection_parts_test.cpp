@@ -2,7 +2,9 @@
 // listed, downloaded, exported and imported like the episodes of a collection.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QUrl>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 
@@ -17,7 +19,9 @@
 #include "support/media_probe.h"
 #include "support/sample_streams.h"
 #include "ui/form.h"
+#include "ui/framed_window.h"
 #include "ui/message_box.h"
+#include "ui/theme.h"
 
 namespace shiliu::test {
 namespace {
@@ -225,6 +229,20 @@ TEST_F(CollectionPartsTest, StoppedPartsFinishOnTheNextPress) {
   EXPECT_EQ(files(partsFolder()),
             (std::vector<std::string>{"1_安装.mp4", "2_窗口.mp4", "3_信号.mp4"}));
   EXPECT_EQ(ProbeMedia(partsFolder() + "2_窗口.mp4").audioStreams, 1);
+}
+
+// Not a check: the picture of a listed three-part video for the README. Run by
+// scripts/collection_batch_screenshot under Xvfb, which names the PNG in SHILIU_SCREENSHOT.
+TEST_F(CollectionPartsTest, DISABLED_PartsListedScreenshot) {
+  const char* output = std::getenv("SHILIU_SCREENSHOT");
+  ASSERT_NE(output, nullptr) << "SHILIU_SCREENSHOT names the PNG to write";
+  ui::theme::Apply(*qApp);
+  parse(kPage);
+  WaitUntil([this] { return form().hasPicture(kCollectionCover); });
+  ClickRow(form(), kEpisodeList, 1);  // part 2, portrait: its cover goes in the tall box
+  // The box shows its placeholder until the cover has arrived from the fake site.
+  WaitUntil([] { return false; }, std::chrono::milliseconds(2500));
+  ASSERT_TRUE(form().window()->grab().save(QString::fromLocal8Bit(output), "PNG"));
 }
 
 }  // namespace
