@@ -37,6 +37,9 @@ class VideoLinksTest : public VideoWindowTest {
 // one-second clock opens the collection window.
 TEST_F(VideoLinksTest, TodaysCollectionLinkIsHandedToTheCollectionWindow) {
   openWindow();
+  // The test ticks the clock itself: on a busy machine the parse can outlast a second,
+  // and a tick of its own would hand the link over before the checks below.
+  form().setTimerPeriod("时钟_实时", 0);
   m_sites.setShareAnswer(
       Found("https://www.douyin.com/collection/6942073511762462728?previous_page=app_code_link"));
   parse("看看这个合集 " + m_sites.shareLink("mix") + " 复制此链接");
