@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtPlugin>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,13 @@ class BrowserEngine {
   // The widget that takes the page's mouse and wheel input; nullptr without a view.
   virtual QWidget* contentWindow() const = 0;
 
+  // For the end of the program: takes the view and its profile down, so that the profile
+  // writes what it keeps on disk (cookies, site storage, history) now, and waits until its
+  // files are written and closed, at most `limit`. The engine otherwise writes cookies
+  // only about every 30 s, and a login made shortly before the end would be lost. Nothing
+  // is shown or captured afterwards.
+  virtual void saveAndClose(std::chrono::milliseconds limit) = 0;
+
   // Pages report their responses only from the Douyin web origins. Tests serve their
   // pages from 127.0.0.1 and name that one origin ("http://127.0.0.1:port") here.
   virtual void allowCaptureOriginForTesting(const QUrl& origin) = 0;
@@ -47,5 +55,5 @@ class BrowserEngineFactory {
 
 }  // namespace shiliu
 
-#define SHILIU_BROWSER_ENGINE_FACTORY_IID "shiliu.BrowserEngineFactory/1"
+#define SHILIU_BROWSER_ENGINE_FACTORY_IID "shiliu.BrowserEngineFactory/2"
 Q_DECLARE_INTERFACE(shiliu::BrowserEngineFactory, SHILIU_BROWSER_ENGINE_FACTORY_IID)

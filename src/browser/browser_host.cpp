@@ -95,6 +95,10 @@ void BrowserHost::allowCaptureOriginForTesting(const std::string& origin) {
   if (m_engine) m_engine->allowCaptureOriginForTesting(m_testOrigin);
 }
 
+void BrowserHost::saveAndClose(std::chrono::milliseconds limit) {
+  if (m_engine) m_engine->saveAndClose(limit);
+}
+
 void BrowserHost::sendWheelNotch() {
   QWidget* target = contentWindow();
   if (!target) return;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,10 @@ class BrowserHost : public QObject {
   // Turns the page down by one mouse-wheel notch (angle delta -120) at the centre of
   // the content window. Safe from any thread; does nothing without a view.
   void scrollOneNotchDown();
+
+  // For the end of the program: see BrowserEngine::saveAndClose. Does nothing without a
+  // view.
+  void saveAndClose(std::chrono::milliseconds limit);
 
   // See BrowserEngine::allowCaptureOriginForTesting; applies also to a view built later.
   void allowCaptureOriginForTesting(const std::string& origin);

@@ -6,6 +6,7 @@
 #include "app/quote_picker.h"
 #include "blogger/gui/blogger_controls.h"
 #include "blogger/gui/blogger_window.h"
+#include "browser/browser_host.h"
 #include "collection/gui/collection_window.h"
 #include "ui/resource_bytes.h"
 #include "ui/worker.h"
@@ -51,6 +52,10 @@ void AppShell::startBrowser(const std::string& welcomePage) {
     m_blogger->createBrowser(std::move(load.engine), welcomePage);
   else
     m_blogger->showBrowserUnavailable(load.failure);
+}
+
+void AppShell::saveBrowser(std::chrono::milliseconds limit) {
+  if (m_blogger) m_blogger->browser().saveAndClose(limit);
 }
 
 ui::AppWindow* AppShell::loaded(ui::WindowKind which) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,11 @@ class AppShell : public ui::Navigator {
   // Loads and shows the home window. Once it is on screen, the browser engine is loaded
   // and its view opens the welcome page; without an engine the browser area says why.
   void start(const std::string& welcomePage);
+
+  // For the end of the program: the home window's browser writes its profile, the blogger
+  // page's login with it, to disk and closes, waiting at most `limit` (see
+  // BrowserEngine::saveAndClose). Does nothing before the browser is up.
+  void saveBrowser(std::chrono::milliseconds limit);
 
   void open(ui::WindowKind which, QWidget* owner = nullptr) override;
   void visitBloggerPage(const std::string& address) override;

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +10,13 @@
 #include "ui/theme.h"
 
 namespace shiliu {
+namespace {
+
+// How long the end waits for the browser's profile to reach the disk: the whole close
+// stays well within a second even when it is not done by then.
+constexpr std::chrono::milliseconds kBrowserSaveLimit{500};
+
+}  // namespace
 
 void RunProgram(QApplication& app, const std::function<void(AppShell&)>& started,
                 BrowserEngineSource engines) {
@@ -23,6 +31,9 @@ void RunProgram(QApplication& app, const std::function<void(AppShell&)>& started
   shell->start(welcomePage);
   if (started) started(*shell);
   const int exitCode = QApplication::exec();
+  // The browser writes its cookies only now and then; a login made just before the close
+  // would not survive the end below.
+  shell->saveBrowser(kBrowserSaveLimit);
   std::fflush(nullptr);
   std::_Exit(exitCode);
 }

@@ -21,7 +21,8 @@ class AppShell;
 // for workers (one may be blocked in a network call for a long time). Closing has already
 // told them to stop and taken the windows off the screen; what they did is on disk (the
 // settings file is written when it changes, downloads keep their partial files for a
-// later resume).
+// later resume). The home window's browser gets up to half a second to write its profile
+// (cookies, the blogger page's login with them, and site storage) before the end.
 [[noreturn]] void RunProgram(QApplication& app, const std::function<void(AppShell&)>& started = {},
                              BrowserEngineSource engines = {});
 

@@ -1,5 +1,6 @@
 #include "browser/webengine/web_engine_browser.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QUrl>
 #include <QWebChannel>
@@ -12,8 +13,10 @@
 #include <QWidget>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "browser/webengine/capture_bridge.h"
+#include "browser/webengine/open_files.h"
 #include "browser/webengine/web_engine_start.h"
 
 namespace shiliu {
@@ -57,6 +60,7 @@ QWidget* WebEngineBrowser::create(QWidget* container, const std::string& dataDir
   const auto script = CaptureScriptSource();
   if (!script) return nullptr;
 
+  m_root = root;
   m_profile = new QWebEngineProfile(QStringLiteral("shiliu"), this);
   m_profile->setPersistentStoragePath(QString::fromStdString((root / "storage").string()));
   m_profile->setCachePath(QString::fromStdString((root / "cache").string()));
@@ -105,6 +109,20 @@ QWidget* WebEngineBrowser::contentWindow() const {
 
 void WebEngineBrowser::allowCaptureOriginForTesting(const QUrl& origin) {
   m_bridge->allowOriginForTesting(origin);
+}
+
+void WebEngineBrowser::saveAndClose(std::chrono::milliseconds limit) {
+  if (!m_profile) return;
+  QElapsedTimer waited;
+  waited.start();
+  // The page goes before its profile. Ending the profile ends its cookie store and site
+  // storage, which commit what they still hold on the engine's own threads and then close
+  // their files: once none is open below the profile's folders, all of it is on disk.
+  delete m_view.data();
+  delete m_profile;
+  m_profile = nullptr;
+  while (HasOpenFileBelow(m_root) && waited.elapsed() < limit.count())
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 }  // namespace shiliu

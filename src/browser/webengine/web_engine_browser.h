@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <filesystem>
 #include <string>
 
 #include "browser/browser_engine.h"
@@ -29,10 +30,13 @@ class WebEngineBrowser : public QObject, public BrowserEngine {
   void setEventSink(BrowserEventSink* sink) override;
   QWidget* contentWindow() const override;
   void allowCaptureOriginForTesting(const QUrl& origin) override;
+  void saveAndClose(std::chrono::milliseconds limit) override;
 
  private:
   QPointer<QWebEngineView> m_view;
   QWebEngineProfile* m_profile = nullptr;
+  // Everything the profile writes: its storage and its cache.
+  std::filesystem::path m_root;
   CaptureBridge* m_bridge = nullptr;
 };
 

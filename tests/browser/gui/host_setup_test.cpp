@@ -1,6 +1,7 @@
 // Building the view: refusals, the start page from a local path, the content window and
-// a profile whose cookies outlive the process.
+// a profile whose cookies outlive the process, written at once when the program ends.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QWebEngineView>
 #include <algorithm>
@@ -111,6 +112,40 @@ TEST(BrowserHostSetup, CookiesSurviveARestart) {
   });
   EXPECT_TRUE(shown.contains("sid=abc123")) << shown.toStdString();
   EXPECT_TRUE(shown.contains("sess=s1")) << shown.toStdString();
+}
+
+// The engine writes cookies on a timer of about 30 s; the end of the program has them
+// written at once, and the view is gone afterwards.
+TEST(BrowserHostSetup, SaveAndCloseWritesTheLoginToDiskAtOnce) {
+  CaptureSite site;
+  TempDir data;
+  QWidget container;
+  BrowserHost host;
+  ASSERT_TRUE(host.create(NewEngine(), &container, data.path().string() + "/", site.url("/login")));
+  ASSERT_TRUE(WaitUntil(
+      [&] { return RunJs(ViewIn(container), "document.cookie").toString().contains("sess=s1"); }));
+
+  host.saveAndClose(std::chrono::seconds(5));
+  EXPECT_TRUE(CookieFileHolds(data.path() / "browser", {"sid", "abc123", "sess", "s1"}));
+  EXPECT_EQ(host.contentWindow(), nullptr);
+  EXPECT_EQ(ViewIn(container), nullptr);
+}
+
+// A profile file that stays open (here: held by the test) does not hold up the end for
+// longer than the limit.
+TEST(BrowserHostSetup, SaveAndCloseWaitsNoLongerThanItsLimit) {
+  TempDir data;
+  QWidget container;
+  BrowserHost host;
+  ASSERT_TRUE(host.create(NewEngine(), &container, data.path().string() + "/"));
+  std::ofstream held(data.path() / "browser" / "held");
+  ASSERT_TRUE(held.is_open());
+
+  QElapsedTimer waited;
+  waited.start();
+  host.saveAndClose(std::chrono::milliseconds(200));
+  EXPECT_GE(waited.elapsed(), 200);
+  EXPECT_LT(waited.elapsed(), 1000);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -76,6 +78,72 @@ class StalledShareHost {
   TestServer m_server;  // last: stopped before the members its handler uses
 };
 
+// A site that logs its visitor in, over HTTPS: "/login" sets a login cookie that lasts ten
+// years, its page keeps a login token in the site's local storage and then asks for
+// "/seen"; "/account" is a page of the logged-in user, which asks for "/stored" with the
+// token it finds. The cookies sent with each request and the tokens shown are kept.
+class LoginSite {
+ public:
+  static constexpr char kLogin[] = "shiliu_login=user-73838190950";
+  static constexpr char kToken[] = "token-5e1f";
+
+  LoginSite() : m_server(TestTls::Trusted) {
+    m_server.server().Get("/login", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Set-Cookie", std::string(kLogin) + "; Max-Age=315360000; Path=/; Secure");
+      res.set_content(std::string("<!doctype html><html><body>已登录<script>"
+                                  "localStorage.setItem('login', '") +
+                          kToken + "');</script><img src=\"/seen\"></body></html>",
+                      "text/html; charset=utf-8");
+    });
+    m_server.server().Get("/account", [this](const httplib::Request& req, httplib::Response& res) {
+      keep(req);
+      res.set_content(
+          "<!doctype html><html><body>我的账号<script>new Image().src = '/stored?token=' + "
+          "encodeURIComponent(localStorage.getItem('login'));</script></body></html>",
+          "text/html; charset=utf-8");
+    });
+    m_server.server().Get(R"(/(seen|stored))",
+                          [this](const httplib::Request& req, httplib::Response& res) {
+                            keep(req);
+                            res.set_content("", "text/plain");
+                          });
+    m_server.start();
+  }
+
+  std::string url(const std::string& path) const { return m_server.url(path); }
+
+  // The Cookie header of the last request for path; nothing when it was never asked for.
+  std::optional<std::string> cookiesSentTo(const std::string& path) const {
+    std::lock_guard lock(m_mutex);
+    const auto found = m_cookies.find(path);
+    if (found == m_cookies.end()) return std::nullopt;
+    return found->second;
+  }
+
+  bool loggedInAt(const std::string& path) const {
+    const auto cookies = cookiesSentTo(path);
+    return cookies && cookies->find(kLogin) != std::string::npos;
+  }
+
+  // The token "/account" found in local storage; nothing before it was shown.
+  std::optional<std::string> storedToken() const {
+    std::lock_guard lock(m_mutex);
+    return m_storedToken;
+  }
+
+ private:
+  void keep(const httplib::Request& req) {
+    std::lock_guard lock(m_mutex);
+    m_cookies[req.path] = req.get_header_value("Cookie");
+    if (req.path == "/stored") m_storedToken = req.get_param_value("token");
+  }
+
+  mutable std::mutex m_mutex;
+  std::map<std::string, std::string> m_cookies;
+  std::optional<std::string> m_storedToken;
+  TestServer m_server;  // last: stopped before the members its handler uses
+};
+
 class CloseAtOnceTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { UseTestCa(); }
@@ -87,6 +155,9 @@ class CloseAtOnceTest : public ::testing::Test {
     environment.insert("XDG_CONFIG_HOME",
                        QString::fromStdString((m_home.path() / ".config").string()));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // The browser checks certificates against a store of its own, which does not know the
+    // test CA: it takes the local sites' certificates as they are.
+    environment.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--ignore-certificate-errors");
     m_child.setProcessEnvironment(environment);
     m_child.setProcessChannelMode(QProcess::SeparateChannels);
     QStringList arguments{QString::fromStdString(work),
@@ -129,6 +200,12 @@ class CloseAtOnceTest : public ::testing::Test {
   std::string output() {
     m_output += m_child.readAllStandardOutput().toStdString();
     return m_output;
+  }
+
+  // Starts the program once more on the same run folder and home.
+  void restart(const std::string& work, const std::string& link) {
+    m_output.clear();
+    start(work, link, {});
   }
 
   fs::path downloads() const { return m_run.path() / "已解析视频"; }
@@ -180,6 +257,20 @@ TEST_F(CloseAtOnceTest, DuringABloggerVisitAndItsAnalysis) {
   BloggerSite site;
   start("blogger-visit", site.url("/user/first"), {});
   closeWhen([&] { return site.worksPagesServed() > 0; });
+}
+
+// The browser writes its cookies and site storage to disk only now and then (cookies
+// about every 30 s); a login made a moment before the close is on disk all the same, and
+// the next start is still logged in.
+TEST_F(CloseAtOnceTest, KeepsABloggerPageLoginMadeJustBefore) {
+  LoginSite site;
+  start("page-visit", site.url("/login"), {});
+  closeWhen([&] { return site.loggedInAt("/seen"); });
+
+  restart("page-visit", site.url("/account"));
+  closeWhen([&] { return site.storedToken().has_value(); });
+  EXPECT_TRUE(site.loggedInAt("/account")) << site.cookiesSentTo("/account").value_or("");
+  EXPECT_EQ(site.storedToken().value_or(""), std::string(LoginSite::kToken));
 }
 
 }  // namespace

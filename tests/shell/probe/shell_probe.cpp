@@ -4,11 +4,12 @@
 //
 //   shiliu_probe <work> <run folder> <link> [<key>=<value> ...]
 //
-// <work> is collection-parse, video-download, blogger-visit or batch-download; the
-// settings given are written to section "视频解析" before start; <link> goes on the
-// clipboard. Standard output gets "started" once the work was started, "box: <text>" for
-// each message box asked for (answered at once), "closing" when the close button is
-// pressed and "shown after closing: <class>" for each window shown after that.
+// <work> is collection-parse, video-download, blogger-visit, batch-download or page-visit
+// (the home window's browser opens <link>); the settings given are written to section
+// "视频解析" before start; <link> goes on the clipboard. Standard output gets "started"
+// once the work was started, "box: <text>" for each message box asked for (answered at
+// once), "closing" when the close button is pressed and "shown after closing: <class>"
+// for each window shown after that.
 #include <unistd.h>
 
 #include <QApplication>
@@ -72,7 +73,7 @@ class ShowWatch : public QObject {
   }
 };
 
-void StartWork(AppShell& shell, const std::string& work) {
+void StartWork(AppShell& shell, const std::string& work, const std::string& link) {
   if (work == "collection-parse" || work == "batch-download") {
     shell.open(ui::WindowKind::Collection);
     ui::Form& form = shell.collectionWindow()->form();
@@ -116,6 +117,13 @@ void StartWork(AppShell& shell, const std::string& work) {
           test::ClickButton(form, blogger_controls::kVisitButton);
           Say("started");
         });
+    return;
+  }
+  if (work == "page-visit") {
+    // Once the view has come into its area (the first page it loads is the welcome page).
+    BloggerWindow& home = *shell.bloggerWindow();
+    if (!home.browser().navigate(link)) return Say("cannot open " + link);
+    Say("started");
   }
 }
 
@@ -160,7 +168,7 @@ int main(int argc, char** argv) {
   const auto engines = [] { return LoadBrowserModule({SHILIU_BROWSER_MODULE_PATH}); };
   const QUrl site(QString::fromStdString(link));
   const std::string origin = (site.scheme() + "://" + site.authority()).toStdString();
-  const auto started = [work, origin](AppShell& shell) {
+  const auto started = [work, link, origin](AppShell& shell) {
     // The user starts work once the home window is complete: its browser view has come
     // into its area and its players are placed, both after the window's first paint.
     BloggerWindow& home = *shell.bloggerWindow();
@@ -169,7 +177,7 @@ int main(int argc, char** argv) {
         [&home] {
           return home.playersCreated() && !home.browserArea()->findChildren<QWidget*>().isEmpty();
         },
-        [&shell, work] { StartWork(shell, work); });
+        [&shell, work, link] { StartWork(shell, work, link); });
     auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(input, &QSocketNotifier::activated, [input, &shell, work] {
       char buffer[64];
