@@ -1,6 +1,7 @@
 #include "app/module_paths.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QString>
 
 namespace shiliu {
@@ -11,6 +12,21 @@ std::vector<std::string> ModulePaths(const std::string& fileName) {
   return {
       (programDir + QLatin1Char('/') + file).toStdString(),
       (programDir + QStringLiteral("/../" SHILIU_INSTALL_LIBDIR "/shiliu/") + file).toStdString()};
+}
+
+std::string FirstModuleFile(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    const QFileInfo info(QString::fromStdString(path));
+    if (info.isFile()) return info.absoluteFilePath().toStdString();
+  }
+  return {};
+}
+
+std::string LoaderReason(const std::string& message) {
+  const std::size_t open = message.find(": (");
+  if (open != std::string::npos && message.size() > open + 3 && message.back() == ')')
+    return message.substr(open + 3, message.size() - open - 4);
+  return message;
 }
 
 }  // namespace shiliu

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace shiliu {
@@ -59,6 +60,15 @@ struct DownloadResult {
 
   bool succeeded() const {
     return end == DownloadEnd::Completed || end == DownloadEnd::AlreadyPresent;
+  }
+
+  // The result of a job that ended as `how` with the file at `file` and nothing else to
+  // tell (no answer, no attempt).
+  static DownloadResult Ended(DownloadEnd how, std::string file) {
+    DownloadResult result;
+    result.end = how;
+    result.path = std::move(file);
+    return result;
   }
 };
 

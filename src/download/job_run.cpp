@@ -26,13 +26,6 @@ std::string FolderOf(const std::string& path) {
 
 std::string NameOf(const std::string& path) { return path.substr(FolderOf(path).size()); }
 
-DownloadResult Ended(DownloadEnd end, const std::string& path) {
-  DownloadResult result;
-  result.end = end;
-  result.path = path;
-  return result;
-}
-
 }  // namespace
 
 DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
@@ -62,7 +55,7 @@ DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
   std::int64_t held = FileSize(path);
   if (held > 0 || (job.extensionFromType && !recorded)) {
     const ResourceFacts facts = ProbeResource(job.url, job.headerLines, &cancel);
-    if (cancel.cancelled()) return finish(Ended(DownloadEnd::Cancelled, path));
+    if (cancel.cancelled()) return finish(DownloadResult::Ended(DownloadEnd::Cancelled, path));
     const std::string served = ExtensionForType(facts.contentType, "");
     if (job.extensionFromType && !recorded && facts.ok() && !served.empty()) {
       path = WithExtension(path, served);
@@ -70,7 +63,7 @@ DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
     }
     if (held > 0 && facts.ok() && facts.length == held) {
       recordPath();
-      DownloadResult present = Ended(DownloadEnd::AlreadyPresent, path);
+      DownloadResult present = DownloadResult::Ended(DownloadEnd::AlreadyPresent, path);
       present.status = facts.status;
       return finish(present);
     }
@@ -89,7 +82,7 @@ DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
     return true;
   };
 
-  DownloadResult result = Ended(DownloadEnd::Failed, path);
+  DownloadResult result = DownloadResult::Ended(DownloadEnd::Failed, path);
   for (int retries = 0;; ++retries) {
     const std::int64_t before = FileSize(path);
     const DownloadOutcome outcome = FileDownloader::DownloadFile(job.url, path, options);

@@ -1,6 +1,5 @@
 #include "media/merge_module.h"
 
-#include <QFileInfo>
 #include <QLibrary>
 #include <QString>
 #include <mutex>
@@ -10,15 +9,6 @@
 
 namespace shiliu {
 namespace {
-
-// The loader's message ends with the system's reason after the file name
-// ("Cannot load library …: (libavformat.so.59: cannot open shared object file: …)").
-std::string SystemReason(const QString& message) {
-  const qsizetype open = message.indexOf(QStringLiteral(": ("));
-  if (open >= 0 && message.endsWith(QLatin1Char(')')))
-    return message.mid(open + 3, message.size() - open - 4).toStdString();
-  return message.toStdString();
-}
 
 struct ModuleState {
   std::mutex mutex;
@@ -35,26 +25,19 @@ ModuleState& State() {
 
 MergeModuleLoad LoadMergeModule(const std::vector<std::string>& paths) {
   MergeModuleLoad result;
-  QString found;
-  for (const std::string& path : paths) {
-    const QFileInfo info(QString::fromStdString(path));
-    if (info.isFile()) {
-      found = info.absoluteFilePath();
-      break;
-    }
-  }
-  if (found.isEmpty()) {
+  const std::string found = FirstModuleFile(paths);
+  if (found.empty()) {
     result.failure = "找不到合并模块 " SHILIU_MERGE_MODULE_FILE;
     return result;
   }
-  QLibrary library(found);
+  QLibrary library(QString::fromStdString(found));
   if (!library.load()) {
-    result.failure = "合并模块无法载入（" + SystemReason(library.errorString()) + "）";
+    result.failure =
+        "合并模块无法载入（" + LoaderReason(library.errorString().toStdString()) + "）";
     return result;
   }
   result.remux = reinterpret_cast<ShiliuRemuxToMp4>(library.resolve(kRemuxEntryName));
-  if (result.remux == nullptr)
-    result.failure = "合并模块 " + found.toStdString() + " 不是本程序的模块";
+  if (result.remux == nullptr) result.failure = "合并模块 " + found + " 不是本程序的模块";
   return result;
 }
 

@@ -1,6 +1,5 @@
 #include "shell/browser_module.h"
 
-#include <QFileInfo>
 #include <QPluginLoader>
 #include <QString>
 #include <QtGlobal>
@@ -11,9 +10,6 @@ namespace shiliu {
 
 namespace {
 
-// The loader's message ends with the system's reason in parentheses ("Cannot load
-// library ...: (libQt6WebEngineCore.so.6: cannot open shared object file: ...)"); that
-// reason is what the user needs.
 QtMessageHandler g_previousHandler = nullptr;
 
 // Loaded after the application has started, the browser engine warns that it should
@@ -31,42 +27,29 @@ void DropLateEngineStartWarnings(QtMsgType type, const QMessageLogContext& conte
     qt_message_output(type, context, message);
 }
 
-std::string SystemReason(const QString& message) {
-  const qsizetype open = message.indexOf(QStringLiteral(": ("));
-  if (open >= 0 && message.endsWith(QLatin1Char(')')))
-    return message.mid(open + 3, message.size() - open - 4).toStdString();
-  return message.toStdString();
-}
-
 }  // namespace
 
 std::vector<std::string> BrowserModulePaths() { return ModulePaths(SHILIU_BROWSER_MODULE_FILE); }
 
 BrowserModuleLoad LoadBrowserModule(const std::vector<std::string>& paths) {
   BrowserModuleLoad result;
-  QString found;
-  for (const std::string& path : paths) {
-    const QFileInfo info(QString::fromStdString(path));
-    if (info.isFile()) {
-      found = info.absoluteFilePath();
-      break;
-    }
-  }
-  if (found.isEmpty()) {
+  const std::string found = FirstModuleFile(paths);
+  if (found.empty()) {
     result.failure = "找不到浏览器模块 " SHILIU_BROWSER_MODULE_FILE;
     return result;
   }
   g_previousHandler = qInstallMessageHandler(DropLateEngineStartWarnings);
-  QPluginLoader loader(found);
+  QPluginLoader loader(QString::fromStdString(found));
   QObject* root = loader.instance();
   auto* factory = qobject_cast<BrowserEngineFactory*>(root);
   if (factory) result.engine = factory->createEngine();
   qInstallMessageHandler(g_previousHandler);
 
   if (root == nullptr)
-    result.failure = "浏览器模块无法载入（" + SystemReason(loader.errorString()) + "）";
+    result.failure =
+        "浏览器模块无法载入（" + LoaderReason(loader.errorString().toStdString()) + "）";
   else if (factory == nullptr)
-    result.failure = "浏览器模块 " + found.toStdString() + " 不是本程序的模块";
+    result.failure = "浏览器模块 " + found + " 不是本程序的模块";
   else if (!result.engine)
     result.failure = "浏览器模块未能建立浏览器";
   return result;

@@ -10,17 +10,6 @@
 #include "ui/worker.h"
 
 namespace shiliu::ui {
-namespace {
-
-// The result of an item that ended without a job of its own to tell it.
-DownloadResult Ended(DownloadEnd end, const std::string& path) {
-  DownloadResult result;
-  result.end = end;
-  result.path = path;
-  return result;
-}
-
-}  // namespace
 
 // The tasks still to run and the jobs the running ones queued, shared by the batch and
 // its task workers, which may outlive it.
@@ -102,7 +91,7 @@ void DownloadBatch::startTasks(std::vector<Task> tasks, const DownloadListener& 
   for (Task& task : tasks) m_tasks->waiting.push_back(std::move(task));
   const std::shared_ptr<TaskQueue> queue = m_tasks;
   const JobFetch fetch = [queue, progress = listener.progress](DownloadJob job) {
-    if (queue->isStopped()) return Ended(DownloadEnd::Cancelled, job.path);
+    if (queue->isStopped()) return DownloadResult::Ended(DownloadEnd::Cancelled, job.path);
     return RunJobAndWait(Downloads(), std::move(job), progress,
                          [&queue](DownloadJobId id) { queue->keep(id); });
   };
@@ -116,7 +105,7 @@ void DownloadBatch::startTasks(std::vector<Task> tasks, const DownloadListener& 
                  : task.run(fetch);
         ends.resize(task.items.size(), DownloadEnd::Failed);
         for (size_t i = 0; i < task.items.size(); ++i)
-          finished(task.items[i], Ended(ends[i], task.items[i].path));
+          finished(task.items[i], DownloadResult::Ended(ends[i], task.items[i].path));
       }
     });
   }
