@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "browser/web_engine_sandbox.h"
+#include "shell/font_warm_up.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
   shiliu::ConfigureWebEngineSandbox();
+  shiliu::StartFontConfigWarmUp();
   QApplication app(argc, argv);
   shiliu::RunProgram(app);
 }
