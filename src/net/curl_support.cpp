@@ -1,5 +1,7 @@
 #include "net/curl_support.h"
 
+#include "net/curl_loader.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,6 +20,11 @@ CurlEasy NewCurlEasy() {
   static const CURLcode initResult = curl_global_init(CURL_GLOBAL_DEFAULT);
   if (initResult != CURLE_OK) return nullptr;
   return CurlEasy(curl_easy_init());
+}
+
+std::string NoCurlEasyReason() {
+  const std::string& loadFailure = CurlLoadFailure();
+  return loadFailure.empty() ? "无法初始化网络" : loadFailure;
 }
 
 void ApplyCommonOptions(CURL* handle) {

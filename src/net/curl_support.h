@@ -20,9 +20,12 @@ struct CurlListDeleter {
 // A header list that is freed with its owner.
 using CurlList = std::unique_ptr<curl_slist, CurlListDeleter>;
 
-// A new easy handle; libcurl's process-wide set-up runs once, on the first call from any
+// A new easy handle; libcurl is loaded and set up once, on the first call from any
 // thread. Null when libcurl cannot provide one.
 CurlEasy NewCurlEasy();
+
+// Why NewCurlEasy gave no handle, as one line for the user.
+std::string NoCurlEasyReason();
 
 // Settings every transfer shares: only http and https (also for redirects), HTTP/1.1,
 // no signals (transfers run on worker threads), and server certificates checked

@@ -200,7 +200,7 @@ DownloadOutcome FileDownloader::DownloadFile(const std::string& url, const std::
   DownloadOutcome outcome;
   const CurlEasy curl = NewCurlEasy();
   if (!curl) {
-    outcome.error = "无法初始化网络";
+    outcome.error = NoCurlEasyReason();
     return outcome;
   }
   DownloadTarget target;
