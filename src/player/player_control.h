@@ -1,18 +1,14 @@
 #pragma once
 
-#include <QPointer>
 #include <QRect>
 #include <memory>
 #include <string>
 
-class QVideoSink;
-class QVideoWidget;
 class QWidget;
 
 namespace shiliu {
 
-class MediaEngine;
-class MediaReport;
+class PlayerEngine;
 
 // A video player laid over a rectangle of a window: the picture only, no buttons or bar.
 // The windows keep two of them (PortraitPlayer over the tall cover box, LandscapePlayer
@@ -23,10 +19,12 @@ class MediaReport;
 // a play count or an address given early is kept, and playback without a picture area
 // simply has nothing to draw on. Use from the user-interface thread only.
 //
-// The engine itself runs on the media thread (media_thread.h): every operation hands it
-// its command and returns at once, so stopping or replacing a playing video never holds
-// up the window. Until the engine has carried a command out, status() tells what the
-// command leads to ("正在连接" after an address, "已停止" after a stop).
+// The engine comes from the player module (player_module.h), loaded with the first player,
+// and runs on a media thread of its own: every operation hands it its command and returns
+// at once, so stopping or replacing a playing video never holds up the window. Until the
+// engine has carried a command out, status() tells what the command leads to ("正在连接"
+// after an address, "已停止" after a stop). Without the module nothing plays and an
+// address reads "无法播放".
 class PlayerControl {
  public:
   // Status text of a player that is not playing: never started, stopped, or played to
@@ -70,24 +68,9 @@ class PlayerControl {
   std::string status() const;
 
  private:
-  // Queues fn(engine, number) for the media thread; returns the new command's number.
-  template <typename Fn>
-  int send(Fn fn);
-
-  // Touched on the media thread only; this object keeps it alive until its last command.
-  std::shared_ptr<std::unique_ptr<MediaEngine>> m_engine;
-  std::shared_ptr<MediaReport> m_report;
-  // The engine draws here; each frame is passed on to the picture area. Let go on the
-  // media thread once the engine is gone.
-  QVideoSink* m_sink = nullptr;
-  // Owned by the window it sits in; goes away with it.
-  QPointer<QVideoWidget> m_video;
+  std::unique_ptr<PlayerEngine> m_engine;
   std::string m_url;
   int m_loops = 1;
-  int m_commands = 0;
-  // The last address or stop command, and whether it starts playback.
-  int m_playCommand = 0;
-  bool m_playStarts = false;
 };
 
 }  // namespace shiliu

@@ -1,5 +1,5 @@
 # Builds the Debian package in BUILD_DIR with cpack and checks what it holds: the program,
-# its browser and merge modules, its menu entry and its icon in the usual sizes, and a dependency line that names the
+# its browser, merge and player modules, its menu entry and its icon in the usual sizes, and a dependency line that names the
 # shared libraries the program links (from dpkg-shlibdeps) and the plugins it loads.
 #
 #   cmake -DBUILD_DIR=<build folder> -P check_deb.cmake
@@ -32,7 +32,7 @@ foreach(path IN LISTS expected)
   endif()
 endforeach()
 
-foreach(module shiliu_browser shiliu_merge)
+foreach(module shiliu_browser shiliu_merge shiliu_player)
   if(NOT contents MATCHES " \\./usr/lib[^ \n]*/shiliu/lib${module}\\.so\n")
     message(FATAL_ERROR "the package lacks the module ${module}; it holds:\n${contents}")
   endif()

@@ -7,6 +7,7 @@
 
 #include "browser/web_engine_sandbox.h"
 #include "support/built_merge_module.h"
+#include "support/gui/built_player_module.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   }
   shiliu::ConfigureWebEngineSandbox();
   shiliu::test::UseBuiltMergeModule();
+  shiliu::test::UseBuiltPlayerModule();
   int result = 0;
   {
     QApplication app(argc, argv);

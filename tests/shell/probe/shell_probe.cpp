@@ -33,6 +33,7 @@
 #include "shell/app_shell.h"
 #include "shell/browser_module.h"
 #include "shell/program.h"
+#include "support/gui/built_player_module.h"
 #include "support/gui/gui_actions.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
@@ -155,6 +156,8 @@ int main(int argc, char** argv) {
   }
 
   ConfigureWebEngineSandbox();
+  // The players of the build tree's module, as the program plays beside its modules.
+  test::UseBuiltPlayerModule();
   QApplication app(argc, argv);
   ShowWatch watch;
   app.installEventFilter(&watch);

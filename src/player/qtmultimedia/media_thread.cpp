@@ -1,4 +1,4 @@
-#include "player/media_thread.h"
+#include "player/qtmultimedia/media_thread.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "player/media_engine.h"
+#include "player/qtmultimedia/media_engine.h"
 
 #include <QAudioOutput>
 #include <QUrl>
