@@ -5,6 +5,8 @@
 #include <regex>
 
 #include "app/settings_file.h"
+#include "player/player_module.h"
+#include "support/gui/built_player_module.h"
 #include "support/gui/gui_actions.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
@@ -298,6 +300,29 @@ TEST_F(VideoParseTest, ServiceRefusalShowsItsAnswer) {
     EXPECT_FALSE(form().isVisible(kLoadingPicture));
     EXPECT_EQ(form().rowCount(kHistoryList), 0);
   }
+  EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(VideoParseTest, WithoutThePlayerModuleTheResultShowsItsCoverAndIsSaved) {
+  SetPlayerModulePaths({"/nonexistent/libshiliu_player.so"});
+  struct RestoreModule {
+    ~RestoreModule() { UseBuiltPlayerModule(); }
+  } restore;
+  for (const char* key : {"视频", "封面", "音频"}) SettingsFile::WriteFlag(key, true);
+  openWindow();
+  const std::string link = m_sites.shareLink("iRNBho6u");
+  parse(link);
+
+  // No picture area over the cover: the cover stays in view and the player says why
+  // nothing moves; the files are saved and remembered as with a player.
+  PlayerControl& player = window().portraitPlayer();
+  EXPECT_EQ(player.url(), shownRecord().videoUrl);
+  EXPECT_EQ(player.status(), "无法播放");
+  EXPECT_FALSE(player.isShown());
+  EXPECT_TRUE(form().hasPicture(kPortraitPicture));
+  EXPECT_EQ(downloadedFiles().size(), 3u);
+  EXPECT_EQ(form().rowCount(kHistoryList), 1);
+  EXPECT_TRUE(form().isEnabled(kParseButton));
   EXPECT_TRUE(boxes().empty());
 }
 
