@@ -3,7 +3,14 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "app/settings_file.h"
+#include "support/gui/gui_actions.h"
+#include "ui/form.h"
+#include "video/gui/picture_show.h"
+#include "video/gui/video_controls.h"
 #include "video/gui/video_window.h"
+#include "video/history_record.h"
+#include "video/parse_history.h"
 
 namespace shiliu::test {
 namespace {
@@ -60,6 +67,41 @@ VideoRecord ImagePostWindowTest::noteRecord(const std::string& link) const {
                                "AbCdEf~tplv-dy-aweme-images:q75." + kPictures[i].ext + q);
   }
   return record;
+}
+
+void ImagePostWindowTest::expectNoteShownAndRemembered(const std::string& link,
+                                                       const std::string& savedLines) {
+  using namespace video_controls;
+  const VideoRecord expected = noteRecord(link);
+  EXPECT_EQ(m_sites.douyinRequests().at(0).target, std::string("/discover?modal_id=") + kNoteId);
+  EXPECT_EQ(form().text(kTitleLabel), expected.title);
+  EXPECT_EQ(form().text(kVideoLabel), "图文作品：共 3 张图片");
+  EXPECT_EQ(form().text(kCoverLabel), expected.coverUrl);
+  EXPECT_EQ(form().text(kMusicLabel), expected.musicUrl);
+  EXPECT_TRUE(boxes().empty());
+
+  // The music plays unseen while the pictures take the video's place in the tall area.
+  PlayerControl& player = window().portraitPlayer();
+  EXPECT_EQ(player.url(), expected.musicUrl);
+  EXPECT_FALSE(player.isShown());
+  EXPECT_FALSE(window().landscapePlayer().isShown());
+  const PictureShow& show = window().pictureShow();
+  ASSERT_TRUE(WaitUntil([&show] { return show.arrived() == 3; }, std::chrono::seconds(10)));
+  EXPECT_STREQ(show.picture(), kPortraitPicture);
+  ASSERT_TRUE(WaitUntil([&show] { return show.shownIndex() == 1; },
+                        std::chrono::milliseconds(PictureShow::kPeriodMs * 2)));
+  EXPECT_EQ(form().text(kLandscapeDetail),
+            "解 析 成 功 ！\r\n左边列表：左单击看详情，左双击播放，右单击下载\r\n\r\n原连接：" +
+                link + "\r\n标题：\r\n" + expected.title + "\r\n\r\n图文作品：共 3 张图片\r\n\r\n" +
+                savedLines);
+
+  // The history keeps the pictures beside the usual members.
+  ASSERT_EQ(form().rowCount(kHistoryList), 1);
+  EXPECT_EQ(form().cellText(kHistoryList, 0, 1), expected.title);
+  EXPECT_EQ(form().cellText(kHistoryList, 0, 3), "");
+  const std::string stored = SettingsFile::Read(kHistorySection, "数据1");
+  EXPECT_EQ(stored, HistoryRecordText(expected));
+  EXPECT_NE(stored.find("\"图集\":[\"https://"), std::string::npos);
 }
 
 }  // namespace shiliu::test

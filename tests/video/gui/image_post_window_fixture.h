@@ -29,6 +29,11 @@ class ImagePostWindowTest : public VideoWindowTest {
   // The record the parse of the note gives.
   VideoRecord noteRecord(const std::string& link) const;
 
+  // After a parse of `link` to the note: its labels filled, its music playing unseen
+  // while its pictures take turns in the tall area, the detail label ending in
+  // `savedLines` (the download report), and the note kept in the history.
+  void expectNoteShownAndRemembered(const std::string& link, const std::string& savedLines);
+
   const std::vector<Served> kPictures;
   const std::vector<std::string> m_pictureBytes;
 };

@@ -34,38 +34,8 @@ TEST_F(VideoImagePostTest, ImagePostLinkShowsAndRemembersThePictures) {
   parse("7.84 复制打开抖音，看看【阿木的旅行日记的图文作品】九月的第一条祝福 " + link +
         " abc:/ 06/12 Q@x.Sv ");
 
-  const VideoRecord expected = noteRecord(link);
   ASSERT_EQ(m_sites.douyinRequests().size(), 1u);
-  EXPECT_EQ(m_sites.douyinRequests().at(0).target, std::string("/discover?modal_id=") + kNoteId);
-  EXPECT_EQ(form().text(kTitleLabel), expected.title);
-  EXPECT_EQ(form().text(kVideoLabel), "图文作品：共 3 张图片");
-  EXPECT_EQ(form().text(kCoverLabel), expected.coverUrl);
-  EXPECT_EQ(form().text(kMusicLabel), expected.musicUrl);
-  EXPECT_TRUE(boxes().empty());
-
-  // The music plays unseen while the pictures take the video's place in the tall area.
-  PlayerControl& player = window().portraitPlayer();
-  EXPECT_EQ(player.url(), expected.musicUrl);
-  EXPECT_FALSE(player.isShown());
-  EXPECT_FALSE(window().landscapePlayer().isShown());
-  const PictureShow& show = window().pictureShow();
-  ASSERT_TRUE(WaitUntil([&show] { return show.arrived() == 3; }, std::chrono::seconds(10)));
-  EXPECT_STREQ(show.picture(), kPortraitPicture);
-  ASSERT_TRUE(WaitUntil([&show] { return show.shownIndex() == 1; },
-                        std::chrono::milliseconds(PictureShow::kPeriodMs * 2)));
-  EXPECT_EQ(form().text(kLandscapeDetail),
-            "解 析 成 功 ！\r\n左边列表：左单击看详情，左双击播放，右单击下载\r\n\r\n原连接：" +
-                link + "\r\n标题：\r\n" + expected.title +
-                "\r\n\r\n图文作品：共 3 张图片\r\n\r\n"
-                "【 封 面 】：下载成功！\r\n【 音 乐 】：下载成功！");
-
-  // The history keeps the pictures beside the usual members.
-  ASSERT_EQ(form().rowCount(kHistoryList), 1);
-  EXPECT_EQ(form().cellText(kHistoryList, 0, 1), expected.title);
-  EXPECT_EQ(form().cellText(kHistoryList, 0, 3), "");
-  const std::string stored = SettingsFile::Read(kHistorySection, "数据1");
-  EXPECT_EQ(stored, HistoryRecordText(expected));
-  EXPECT_NE(stored.find("\"图集\":[\"https://"), std::string::npos);
+  expectNoteShownAndRemembered(link, "【 封 面 】：下载成功！\r\n【 音 乐 】：下载成功！");
 
   const std::vector<std::string> files = downloadedFiles();
   ASSERT_EQ(files.size(), 2u);
