@@ -41,6 +41,11 @@ std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& pa
                                   EpisodeDownloadType type, const std::string& folder, int row,
                                   const JobFetch& fetch, const StreamMerge& merge) {
   MediaSelection selection = SelectionOf(type);
+  const std::string base = folder + NumberedFileBase(part.number, part.title);
+  // A part already saved whole needs no stream addresses: it reads "已存在" even when the
+  // site cannot be reached.
+  const bool videoSaved = selection.video && MergedVideoSaved(base);
+  if (videoSaved) selection.video = false;
   VideoRecord shown;
   shown.title = part.title;
   if (selection.video || selection.music) {
@@ -63,8 +68,8 @@ std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& pa
     job.headerLines = BiliHeaderLines();
     return fetch(std::move(job));
   };
-  const StreamPairReport report = SaveStreamPair(
-      shown, selection, folder + NumberedFileBase(part.number, part.title), streamFetch, merge);
+  StreamPairReport report = SaveStreamPair(shown, selection, base, streamFetch, merge);
+  if (videoSaved) report.video = DownloadEnd::AlreadyPresent;
 
   std::vector<DownloadEnd> ends;
   for (const DownloadJob& item : PartItems(part, type, folder, row)) {

@@ -24,8 +24,9 @@ std::vector<DownloadJob> PartItems(const EpisodeRow& part, EpisodeDownloadType t
                                    const std::string& folder, int row);
 
 // Saves the items of PartItems(part, type, folder, row) and tells how each ended, in that
-// order. The page address is resolved on `client` only when video or music is asked for;
-// when that fails, those items fail and the cover is still fetched. Every file is fetched
+// order. The page address is resolved on `client` only when music, or a video not yet
+// saved whole (MergedVideoSaved), is asked for; when that fails, those items fail and the
+// cover is still fetched. A video saved whole is already present without any request. Every file is fetched
 // through `fetch`, as a job of the row named by the item it serves. Blocks; run it on a
 // worker thread.
 std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& part,

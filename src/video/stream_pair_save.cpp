@@ -29,6 +29,11 @@ DownloadEnd FailedEnd(const DownloadResult& fetched) {
 
 }  // namespace
 
+bool MergedVideoSaved(const std::string& base) {
+  return IsFile(base + kVideoMedia.extension) && !IsFile(base + kVideoStreamExtension) &&
+         !IsFile(base + kAudioStreamExtension);
+}
+
 std::string MergeStreamFiles(const std::string& video, const std::string& audio,
                              const std::string& out) {
   const MergeOutcome outcome = MergeStreams(video, audio, out);
@@ -61,7 +66,7 @@ StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& 
       if (whole.succeeded()) report.videoFile = whole.path;
       report.video = whole.succeeded() ? whole.end : FailedEnd(whole);
       add(whole.succeeded(), kVideoMedia.statusLine(whole.succeeded()), "\r\n");
-    } else if (IsFile(videoPath) && !IsFile(videoStreamPath) && !IsFile(audioStreamPath)) {
+    } else if (MergedVideoSaved(base)) {
       report.videoFile = videoPath;
       report.video = DownloadEnd::AlreadyPresent;
       add(true, kVideoMedia.savedLine, "\r\n");

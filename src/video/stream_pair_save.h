@@ -51,6 +51,10 @@ StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& 
                                 const std::string& base, const StreamFetch& fetch,
                                 const StreamMerge& merge);
 
+// Whether a merged file at base + ".mp4" is whole: it is there and no stream file of an
+// unfinished merge is left beside it (a merge writes its file whole or not at all).
+bool MergedVideoSaved(const std::string& base);
+
 // The stream merge of the program (MergeStreams) as a StreamMerge.
 std::string MergeStreamFiles(const std::string& video, const std::string& audio,
                              const std::string& out);

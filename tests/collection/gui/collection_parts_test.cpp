@@ -105,7 +105,7 @@ TEST_F(CollectionPartsTest, OnePartOrAFailureGetsItsOneMessage) {
 }
 
 // "下载视频" resolves each part and saves its two streams merged into one MP4; no stream
-// file stays. A second press finds every file there.
+// file stays. A second press finds every file there, without asking the site again.
 TEST_F(CollectionPartsTest, VideoButtonSavesEachPartAsOneMergedFile) {
   parse(kPage);
   ClickButton(form(), kSelectAllButton);
@@ -126,9 +126,13 @@ TEST_F(CollectionPartsTest, VideoButtonSavesEachPartAsOneMergedFile) {
   EXPECT_EQ(m_bili.refusedMedia(), 0);
   EXPECT_EQ(form().text(kDownloadVideoButton), "下载视频");
 
+  // Even with the site refusing, the merged files need no new stream addresses.
+  const int resolved = m_bili.playurlRequests();
+  m_bili.setRiskControl(-352);
   download(kDownloadVideoButton);
   EXPECT_EQ(files(partsFolder()), names);
   EXPECT_EQ(statuses(form()), std::vector<std::string>(3, "已存在"));
+  EXPECT_EQ(m_bili.playurlRequests(), resolved);
 }
 
 // "下载全部" of one part: the merged video, the cover and the sound as ".m4a"; a part
