@@ -20,7 +20,7 @@ QColor Accent();
 QString FontFamily();
 int BaseFontPixels();
 
-// Sets the application font and the style sheet the controls' "kind" properties select on.
+// Sets the application font, the program's style (AppStyle) and the text colour.
 void Apply(QApplication& app);
 
 }  // namespace shiliu::ui::theme

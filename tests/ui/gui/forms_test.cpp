@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 #include <map>
@@ -401,7 +403,8 @@ TEST(Forms, EarlierControlsLieAboveLaterOnes) {
 // read the accessible rectangle) and to a click anywhere in it, with the program's look
 // applied; the style alone would shrink them to indicator and caption.
 TEST(Forms, CheckAndRadioBoxesTakeTheirWholeFormPlace) {
-  const QString previousSheet = qApp->styleSheet();
+  const QString previousStyle = QApplication::style()->name();
+  const QPalette previousPalette = QApplication::palette();
   theme::Apply(*qApp);
   for (const auto& window : kWindows) {
     auto form = Load(window.resource);
@@ -426,7 +429,8 @@ TEST(Forms, CheckAndRadioBoxesTakeTheirWholeFormPlace) {
         EXPECT_TRUE(box->isChecked());
     }
   }
-  qApp->setStyleSheet(previousSheet);
+  QApplication::setStyle(previousStyle);
+  QApplication::setPalette(previousPalette);
 }
 
 }  // namespace
