@@ -117,9 +117,9 @@ void AppStyle::polish(QWidget* widget) {
     if (Flag(widget, "compact")) SetFontPixels(widget, kCompactFontPixels);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     if (kind == QLatin1String("label")) {
+      // The frame shape has the label draw its box (CE_ShapedFrame); the text keeps clear
+      // of the 1 px border and, beside it, of the padding.
       label->setFrameShape(QFrame::StyledPanel);
-      // As a box with a 1 px border laid out its text: the border counted once for the
-      // frame and once more around the padding.
       label->setContentsMargins(kLabelPadding + 1, 1, kLabelPadding + 1, 1);
     }
     const QString tone = widget->property("tone").toString();
