@@ -5,9 +5,11 @@
 #include "browser/web_engine_sandbox.h"
 #include "shell/font_warm_up.h"
 #include "shell/program.h"
+#include "shell/session_bus_search.h"
 
 int main(int argc, char** argv) {
   shiliu::ConfigureWebEngineSandbox();
+  shiliu::SkipSessionBusSearchWhereNoneCanBeFound();
   shiliu::StartFontConfigWarmUp();
   QApplication app(argc, argv);
   shiliu::RunProgram(app);
