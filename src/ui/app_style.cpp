@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>

@@ -104,4 +104,26 @@ void ImagePostWindowTest::expectNoteShownAndRemembered(const std::string& link,
   EXPECT_NE(stored.find("\"图集\":[\"https://"), std::string::npos);
 }
 
+VideoRecord ImagePostWindowTest::restoreAndPlayNoteFromHistory() {
+  using namespace video_controls;
+  const VideoRecord note = noteRecord("https://v.douyin.com/iNoTe8x/");
+  StoreInHistory(note);
+  StoreInHistory({"一个视频", "", "https://v/1", "", "https://v.douyin.com/a1/", kLandscape});
+  SettingsFile::WriteFlag("视频", false);
+  openWindow();
+  EXPECT_EQ(form().rowCount(kHistoryList), 2);
+
+  ClickRow(form(), kHistoryList, 1);
+  EXPECT_EQ(form().text(kTitleLabel), note.title);
+  EXPECT_EQ(form().text(kVideoLabel), "图文作品：共 3 张图片");
+  EXPECT_EQ(form().text(kMusicLabel), note.musicUrl);
+
+  DoubleClickRow(form(), kHistoryList, 1);
+  EXPECT_EQ(window().portraitPlayer().url(), note.musicUrl);
+  EXPECT_FALSE(window().portraitPlayer().isShown());
+  const PictureShow& show = window().pictureShow();
+  EXPECT_TRUE(WaitUntil([&show] { return show.arrived() == 3; }, std::chrono::seconds(10)));
+  return note;
+}
+
 }  // namespace shiliu::test

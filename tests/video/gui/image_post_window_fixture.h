@@ -34,6 +34,11 @@ class ImagePostWindowTest : public VideoWindowTest {
   // `savedLines` (the download report), and the note kept in the history.
   void expectNoteShownAndRemembered(const std::string& link, const std::string& savedLines);
 
+  // With the note stored in the history below a video, opens the window, shows the note's
+  // row and plays it: its labels filled, its music playing unseen, its three pictures
+  // arrived. Gives the stored note.
+  VideoRecord restoreAndPlayNoteFromHistory();
+
   const std::vector<Served> kPictures;
   const std::vector<std::string> m_pictureBytes;
 };

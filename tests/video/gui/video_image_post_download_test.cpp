@@ -63,23 +63,9 @@ TEST_F(VideoImagePostDownloadTest, NoteLinkShowsSavesAndRemembersThePictures) {
 }
 
 TEST_F(VideoImagePostDownloadTest, StoredImagePostIsRestoredPlayedAndDownloadedFromTheHistory) {
-  const VideoRecord note = noteRecord("https://v.douyin.com/iNoTe8x/");
-  StoreInHistory(note);
-  StoreInHistory({"一个视频", "", "https://v/1", "", "https://v.douyin.com/a1/", kLandscape});
-  SettingsFile::WriteFlag("视频", false);
-  openWindow();
-  ASSERT_EQ(form().rowCount(kHistoryList), 2);
-
-  ClickRow(form(), kHistoryList, 1);
-  EXPECT_EQ(form().text(kTitleLabel), note.title);
-  EXPECT_EQ(form().text(kVideoLabel), "图文作品：共 3 张图片");
-  EXPECT_EQ(form().text(kMusicLabel), note.musicUrl);
-
-  DoubleClickRow(form(), kHistoryList, 1);
-  EXPECT_EQ(window().portraitPlayer().url(), note.musicUrl);
-  EXPECT_FALSE(window().portraitPlayer().isShown());
+  restoreAndPlayNoteFromHistory();
+  if (HasFailure()) return;
   const PictureShow& show = window().pictureShow();
-  ASSERT_TRUE(WaitUntil([&show] { return show.arrived() == 3; }, std::chrono::seconds(10)));
 
   // A right click saves the pictures, not the music, whatever the video box said.
   RightClickRow(form(), kHistoryList, 1);
