@@ -1,6 +1,7 @@
 #include "download/download_engine.h"
 
 #include <algorithm>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -15,8 +16,41 @@ struct DownloadEngine::Entry {
   DownloadJob job;
   DownloadListener listener;
   std::string server;
+  // The targets the job writes: its path, and its work's file of its kind in its folder
+  // (the record may name another path for it). Two jobs that share one never run at once.
+  std::vector<std::string> targets;
   CancelSignal cancel;
 };
+
+namespace {
+
+std::vector<std::string> TargetsOf(const DownloadJob& job) {
+  std::vector<std::string> targets{job.path};
+  if (!job.workId.empty()) {
+    const std::string folder = job.path.substr(0, job.path.rfind('/') + 1);
+    targets.push_back(folder + "\n" + job.workId + "\n" + job.kind);
+  }
+  return targets;
+}
+
+// Runs the job, turning an exception into a failed result so that the engine's counts
+// and the listener's one result stay right whatever happens inside.
+DownloadResult RunGuarded(const DownloadJob& job, CancelSignal& cancel, const RetryPolicy& policy,
+                          const std::function<void(const DownloadProgressEvent&)>& progress) {
+  try {
+    return RunDownloadJob(job, cancel, policy, progress);
+  } catch (const std::exception& error) {
+    DownloadResult failed = DownloadResult::Ended(DownloadEnd::Failed, job.path);
+    failed.error = std::string("下载出错：") + error.what();
+    return failed;
+  } catch (...) {
+    DownloadResult failed = DownloadResult::Ended(DownloadEnd::Failed, job.path);
+    failed.error = "下载出错";
+    return failed;
+  }
+}
+
+}  // namespace
 
 DownloadEngine::DownloadEngine(RetryPolicy policy, ThreadStarter startThread)
     : m_policy(std::move(policy)), m_startThread(std::move(startThread)) {
@@ -45,6 +79,7 @@ int DownloadEngine::maxRunning() const {
 DownloadJobId DownloadEngine::add(DownloadJob job, DownloadListener listener) {
   auto entry = std::make_shared<Entry>();
   entry->server = HostOf(job.url);
+  entry->targets = TargetsOf(job);
   entry->job = std::move(job);
   entry->listener = std::move(listener);
   std::unique_lock lock(m_mutex);
@@ -60,11 +95,16 @@ void DownloadEngine::startEligible(std::unique_lock<std::mutex>& lock) {
   for (auto it = m_waiting.begin();
        it != m_waiting.end() && static_cast<int>(m_running.size()) < m_maxRunning;) {
     int& onServer = m_perServer[(*it)->server];
-    if (onServer >= kPerServer) {
+    const auto& targets = (*it)->targets;
+    const bool targetBusy = std::any_of(targets.begin(), targets.end(), [this](const auto& target) {
+      return m_writing.count(target) != 0;
+    });
+    if (onServer >= kPerServer || targetBusy) {
       ++it;
       continue;
     }
     ++onServer;
+    m_writing.insert(targets.begin(), targets.end());
     m_running.emplace((*it)->id, *it);
     starting.push_back(*it);
     it = m_waiting.erase(it);
@@ -77,13 +117,24 @@ void DownloadEngine::startEligible(std::unique_lock<std::mutex>& lock) {
 
 void DownloadEngine::run(std::shared_ptr<Entry> entry) {
   const DownloadResult result =
-      RunDownloadJob(entry->job, entry->cancel, m_policy, [&entry](const DownloadProgressEvent& e) {
-        if (entry->listener.progress) entry->listener.progress(entry->job, e);
+      RunGuarded(entry->job, entry->cancel, m_policy, [&entry](const DownloadProgressEvent& e) {
+        if (!entry->listener.progress) return;
+        // Progress is told from inside the transfer; a listener's fault must not unwind
+        // through it, nor end a download that is going well.
+        try {
+          entry->listener.progress(entry->job, e);
+        } catch (...) {
+        }
       });
-  if (entry->listener.finished) entry->listener.finished(entry->job, result);
+  try {
+    if (entry->listener.finished) entry->listener.finished(entry->job, result);
+  } catch (...) {
+    // A listener's own fault must not leave the job counted as running forever.
+  }
   std::unique_lock lock(m_mutex);
   m_running.erase(entry->id);
   if (--m_perServer[entry->server] == 0) m_perServer.erase(entry->server);
+  for (const std::string& target : entry->targets) m_writing.erase(target);
   startEligible(lock);
   --m_threads;
   m_changed.notify_all();

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "download/download_job.h"
@@ -23,8 +24,9 @@ using DownloadJobId = std::uint64_t;
 // own. A job is retried and resumed as RetryPolicy says, skipped when its file is already
 // complete, and reports progress (at most four events a second) and exactly one result
 // through its listener (see RunDownloadJob for what one job does). Jobs start in the
-// order they were added, except that a job whose server is busy lets later jobs for
-// other servers go first; they finish in any order.
+// order they were added, except that a job whose server is busy, or whose file another
+// running job writes (a double press, two windows saving one work), lets later jobs go
+// first; the waiting job then finds the file whole. They finish in any order.
 //
 //   DownloadEngine engine;
 //   engine.add({url, folder + "1_a.mp4", "视频", 0}, {onProgress, onFinished});
@@ -84,6 +86,8 @@ class DownloadEngine {
   std::deque<std::shared_ptr<Entry>> m_waiting;
   std::map<DownloadJobId, std::shared_ptr<Entry>> m_running;
   std::map<std::string, int> m_perServer;
+  // Targets of the running jobs: a job for a target being written waits for that job.
+  std::set<std::string> m_writing;
   // Threads started and not yet returned (a thread outlives its entry by a little).
   int m_threads = 0;
 };

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <mutex>
 
+#include "download/partial_file.h"
+
 namespace shiliu {
 namespace {
 
@@ -22,6 +24,11 @@ std::string Line(const std::string& workId, const std::string& kind, const std::
 bool FileExists(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
+}
+
+// The file is there, whole or as the partial file a download continues.
+bool FileOrPartExists(const std::string& path) {
+  return FileExists(path) || FileExists(PartPathOf(path));
 }
 
 }  // namespace
@@ -44,7 +51,7 @@ std::optional<std::string> DownloadRecord::find(const std::string& workId,
     if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
       continue;
     }
-    if (FileExists(m_folder + name)) found = name;
+    if (FileOrPartExists(m_folder + name)) found = name;
   }
   return found;
 }

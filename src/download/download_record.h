@@ -15,7 +15,8 @@ class DownloadRecord {
   explicit DownloadRecord(std::string folder);
 
   // The file name last recorded for this work and kind whose file still exists in the
-  // folder; none when there is no such line or the file was deleted.
+  // folder, whole or as its partial file ("<name>.part"); none when there is no such line
+  // or the file was deleted.
   std::optional<std::string> find(const std::string& workId, const std::string& kind) const;
 
   // Records that fileName (a name inside the folder) holds this work's kind. Returns false

@@ -10,17 +10,22 @@ namespace shiliu {
 class CancelSignal;
 
 // Runs one job to its end on the calling thread:
-// 1. a work id whose download record names an existing file makes that file the target;
-// 2. when the target already holds bytes (or the extension follows the served type), a
-//    HEAD request asks for the size and type; a file whose size equals the server's
-//    length ends as AlreadyPresent without any request for the body;
-// 3. the body is fetched into the file, resuming what it holds; failures that may pass
-//    are retried as the policy says, each retry resuming from the partial file;
+// 1. a work id whose download record names an existing file (or its partial file) makes
+//    that file the target;
+// 2. when a file of the target's name exists (or the extension follows the served
+//    type), the server is asked for the size and type; a file whose size equals the
+//    server's length ends as AlreadyPresent without any request for the body;
+// 3. the body is fetched into "<name>.part" (see partial_file.h), resuming what it holds
+//    only while the server still serves the same resource; failures that may pass are
+//    retried as the policy says, each retry resuming from the partial file; the file
+//    gets its name only when it is whole, so a stopped or failed job leaves only the
+//    partial file, which the next run continues;
 // 4. for a job with a work id, the file is written to the record before its transfer
-//    starts, so that a later run finds it complete or resumes what it holds.
+//    starts, so that a later run finds it complete or resumes its partial file.
 // Progress events come at most four a second, and a successful job ends with an event
-// whose bytes and total equal the file's size. Cancelling the signal ends the job at once
-// as Cancelled, also during a wait between attempts.
+// whose bytes and total equal the file's size; a job that succeeds after a retry carries
+// no error text. Cancelling the signal ends the job at once as Cancelled, also during a
+// wait between attempts.
 DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
                               const RetryPolicy& policy,
                               const std::function<void(const DownloadProgressEvent&)>& progress);

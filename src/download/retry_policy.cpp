@@ -11,7 +11,7 @@ std::optional<std::chrono::milliseconds> RetryWait(const DownloadOutcome& failed
     return std::nullopt;
   }
   const std::chrono::milliseconds planned = policy.waits[static_cast<size_t>(retriesDone)];
-  if (failed.status == 429) {
+  if (failed.status == 429 || failed.status == 503) {
     if (!failed.retryAfterSeconds) return planned;
     const auto capSeconds =
         std::chrono::duration_cast<std::chrono::seconds>(policy.maxServerWait).count();

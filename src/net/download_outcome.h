@@ -22,6 +22,9 @@ struct DownloadOutcome {
   // The transfer broke off in a way that may pass: the connection dropped or timed out,
   // or the server stopped sending before the end. Another attempt may resume it.
   bool interrupted = false;
+  // The server's answers could not be made to fit the file even after starting it anew:
+  // what the file holds is of no use to a later call.
+  bool mismatch = false;
   // The wait the server asked for with Retry-After, in seconds.
   std::optional<std::int64_t> retryAfterSeconds;
 };

@@ -30,7 +30,7 @@ bool SameName(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::vector<std::string> DownloadRequestLines(const std::vector<std::string>& extra,
-                                              std::optional<std::int64_t> rangeStart) {
+                                              const std::optional<RangeRequest>& range) {
   std::vector<std::string> lines;
   for (std::string_view line : kDefaultLines) {
     const auto replaced = std::find_if(extra.begin(), extra.end(),
@@ -40,9 +40,15 @@ std::vector<std::string> DownloadRequestLines(const std::vector<std::string>& ex
   for (const std::string& line : extra) {
     const bool known = std::any_of(lines.begin(), lines.end(),
                                    [&](const std::string& kept) { return kept == line; });
-    if (!known && !SameName(line, "Range:")) lines.push_back(line);
+    if (!known && !SameName(line, "Range:") && !SameName(line, "If-Range:")) {
+      lines.push_back(line);
+    }
   }
-  if (rangeStart) lines.push_back("Range: bytes=" + std::to_string(*rangeStart) + "-");
+  if (!range) return lines;
+  std::string bytes = "Range: bytes=" + std::to_string(range->first) + "-";
+  if (range->last) bytes += std::to_string(*range->last);
+  lines.push_back(std::move(bytes));
+  if (!range->ifRange.empty()) lines.push_back("If-Range: " + range->ifRange);
   return lines;
 }
 

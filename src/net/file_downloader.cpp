@@ -24,26 +24,32 @@ constexpr long kMaxRedirects = 10;
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
 // What to do with the body of the final answer.
-enum class Plan { Undecided, Write, AlreadyComplete, Refuse };
+enum class Plan { Undecided, Write, AlreadyComplete, Restart, Refuse };
 
 // State of one request for the bytes after the file's current end.
 struct Round {
-  Round(DownloadTarget& file, const DownloadOptions& options, Clock::time_point& reported)
+  Round(DownloadTarget& file, const DownloadOptions& options, const ResourceIdentity& knownNow,
+        Clock::time_point& reported)
       : target(file),
         progress(options.progress),
+        started(options.started),
         cancel(options.cancel),
+        known(knownNow),
         lastReport(reported),
         offset(file.size()),
         stallWatch(kStallTime) {}
 
   DownloadTarget& target;
   const DownloadProgress& progress;
+  const std::function<void(const ResourceIdentity&)>& started;
   CancelSignal* cancel;
+  const ResourceIdentity& known;
   Clock::time_point& lastReport;
   std::int64_t offset;
   StallWatch stallWatch;
   ResponseHead head;
   Plan plan = Plan::Undecided;
+  // Why the answer is refused, or why it does not fit the file (Restart).
   std::string refusal;
   bool cancelled = false;
   bool stalled = false;
@@ -60,32 +66,51 @@ void Refuse(Round& round, std::string why) {
   round.refusal = std::move(why);
 }
 
+// The answer cannot continue what the file holds; the file has to start over.
+void Mismatch(Round& round, std::string why) {
+  round.plan = Plan::Restart;
+  round.refusal = std::move(why);
+}
+
+// The body is written from the file's start: empties the file when it held bytes and
+// tells the caller which resource the new bytes come from.
+void StartFresh(Round& round) {
+  if (round.offset > 0 && !round.target.restart()) {
+    Refuse(round, round.target.errorText());
+    return;
+  }
+  round.offset = 0;
+  round.plan = Plan::Write;
+  if (round.started) round.started(IdentityOf(round.head));
+}
+
 // Decides, once the final answer's headers are in, whether its body goes into the file.
 void Decide(Round& round) {
   const ResponseHead& head = round.head;
+  const ResourceIdentity answered = IdentityOf(head);
   if (head.status == 416) {
     // The range starts past the end: fine when the file already holds the whole resource.
-    if (head.rangeTotal == round.offset) {
+    if (head.rangeTotal == round.offset && !round.known.differsFrom(answered)) {
       round.plan = Plan::AlreadyComplete;
     } else {
-      Refuse(round, "服务器拒绝了续传请求（状态 416）");
+      Mismatch(round, "服务器拒绝了续传请求（状态 416），文件大小与服务器上的不符");
     }
   } else if (head.status == 206) {
     if (head.compressed()) {
       Refuse(round, "服务器对续传请求返回了压缩的内容");
     } else if (head.rangeFirst != round.offset) {
-      Refuse(round, "服务器续传的位置与文件不符");
+      Mismatch(round, "服务器续传的位置与文件不符");
+    } else if (round.offset == 0) {
+      StartFresh(round);
+    } else if (round.known.differsFrom(answered)) {
+      Mismatch(round, "服务器上的文件已改变");
     } else {
       round.plan = Plan::Write;
     }
   } else if (head.status == 200 || head.status == 203) {
-    // The whole resource instead of the rest: start the file over rather than append a
-    // second copy.
-    if (round.offset > 0 && !round.target.restart()) {
-      Refuse(round, round.target.errorText());
-    } else {
-      round.plan = Plan::Write;
-    }
+    // The whole resource instead of the rest (or a changed one, for If-Range): start the
+    // file over rather than append a second copy.
+    StartFresh(round);
   } else {
     Refuse(round, "服务器返回状态 " + std::to_string(head.status));
   }
@@ -104,7 +129,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     ReadResponseHeaderLine(line, round.head);
   } else if (!IsInterim(round.head)) {
     Decide(round);
-    if (round.plan == Plan::Refuse) return 0;  // ends the transfer before the body
+    // Ends the transfer before the body.
+    if (round.plan == Plan::Refuse || round.plan == Plan::Restart) return 0;
   }
   return size * count;
 }
@@ -169,7 +195,8 @@ void SetUpRequest(CURL* curl, const std::string& url, Round& round, curl_slist* 
   AttachCancelSignal(curl, round.cancel);
 }
 
-// Failures of the connection itself that another attempt may get past.
+// Failures of the connection itself that another attempt may get past: a refused or
+// dropped connection, a failed name lookup, a TLS handshake that broke off.
 bool IsInterruption(CURLcode result) {
   switch (result) {
     case CURLE_OPERATION_TIMEDOUT:
@@ -179,6 +206,9 @@ bool IsInterruption(CURLcode result) {
     case CURLE_GOT_NOTHING:
     case CURLE_HTTP2_STREAM:
     case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
       return true;
     default:
       return false;
@@ -211,16 +241,21 @@ DownloadOutcome FileDownloader::DownloadFile(const std::string& url, const std::
 
   Clock::time_point lastReport{};
   char errorBuffer[CURL_ERROR_SIZE];
+  ResourceIdentity known = options.known;
+  bool restarted = false;
   while (true) {
-    Round round(target, options, lastReport);
-    const CurlList headers =
-        MakeHeaderList(DownloadRequestLines(options.headerLines, round.offset));
+    Round round(target, options, known, lastReport);
+    std::optional<RangeRequest> range;
+    range.emplace().first = round.offset;
+    if (round.offset > 0) range->ifRange = known.rangeValidator();
+    const CurlList headers = MakeHeaderList(DownloadRequestLines(options.headerLines, range));
     errorBuffer[0] = '\0';
     SetUpRequest(curl.get(), url, round, headers.get(), errorBuffer);
     const std::int64_t before = target.written();
     const CURLcode result = curl_easy_perform(curl.get());
     outcome.status = round.head.status;
     outcome.retryAfterSeconds = round.head.retryAfterSeconds;
+    if (round.plan == Plan::Write && round.offset == 0) known = IdentityOf(round.head);
 
     if (round.cancelled || (options.cancel != nullptr && options.cancel->cancelled())) {
       outcome.cancelled = true;
@@ -228,6 +263,17 @@ DownloadOutcome FileDownloader::DownloadFile(const std::string& url, const std::
     } else if (round.stalled) {
       outcome.interrupted = true;
       outcome.error = "下载超时：服务器长时间没有发送数据";
+    } else if (round.plan == Plan::Restart) {
+      // Once from zero; a server that answers a fresh request wrongly too cannot be helped.
+      if (!restarted && round.offset > 0) {
+        restarted = true;
+        known = {};
+        if (target.restart()) continue;
+        outcome.error = target.errorText();
+      } else {
+        outcome.mismatch = true;
+        outcome.error = round.refusal + "，从头下载也不符";
+      }
     } else if (!round.refusal.empty()) {
       outcome.error = round.refusal;
     } else if (result != CURLE_OK) {

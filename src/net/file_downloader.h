@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net/download_outcome.h"
+#include "net/resource_identity.h"
 
 namespace shiliu {
 
@@ -25,6 +26,13 @@ struct DownloadOptions {
   std::vector<std::string> headerLines;
   // When given, cancelling it ends the transfer at once (see CancelSignal).
   CancelSignal* cancel = nullptr;
+  // The resource the file's bytes came from, as far as known (from an earlier run). A
+  // continued request carries its validator as If-Range, and an answer that describes
+  // another resource (another length or validator) restarts the file from zero.
+  ResourceIdentity known;
+  // Called whenever the file starts from zero, before its first byte is written, with
+  // what the answer says of the resource; the caller keeps it for a later resume.
+  std::function<void(const ResourceIdentity&)> started;
 };
 
 // Stores web resources (videos, cover pictures, music) into files.
@@ -35,9 +43,13 @@ class FileDownloader {
   // Redirects are followed and certificates checked. Only a successful answer is written:
   // a full answer (200) to a continued request restarts the file, an answer that says the
   // range lies past the end of a file holding the whole resource (416) counts as
-  // complete, and a compressed body is stored decoded or not at all. On failure the bytes
-  // received so far stay, so a later call continues them, but a file that this call
-  // created and that received nothing is removed. A missing folder creates nothing.
+  // complete, and a compressed body is stored decoded or not at all. A continued answer
+  // that cannot belong to the file (a 206 for another offset, a 416 for another size, a
+  // resource of another length or validator) restarts the file from zero once; when the
+  // fresh request goes wrong the same way, the call fails and says why (mismatch is set).
+  // On failure the bytes received so far stay, so a later call continues them, but a
+  // file that this call created and that received nothing is removed. A missing folder
+  // creates nothing.
   // Blocks until the transfer ends; calls on different threads share nothing.
   static DownloadOutcome DownloadFile(const std::string& url, const std::string& path,
                                       const DownloadProgress& progress = {});

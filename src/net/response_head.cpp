@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <ctime>
+
+#include "net/http_date.h"
 
 #include "net/header_text.h"
 
 namespace shiliu {
 namespace {
 
-// A whole, non-negative decimal number and nothing else.
 std::string LowerCase(std::string_view text) {
   std::string lower(text);
   std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -17,6 +19,7 @@ std::string LowerCase(std::string_view text) {
   return lower;
 }
 
+// A whole, non-negative decimal number and nothing else.
 std::optional<std::int64_t> ParseCount(std::string_view text) {
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -41,6 +44,14 @@ void ReadContentRange(std::string_view value, ResponseHead& head) {
 }
 
 }  // namespace
+
+std::optional<std::int64_t> RetryAfterWait(std::string_view value, std::int64_t now) {
+  const std::string trimmed = TrimSpaces(value);
+  if (const auto seconds = ParseCount(trimmed)) return seconds;
+  const auto when = ParseHttpDate(trimmed);
+  if (!when) return std::nullopt;
+  return std::max<std::int64_t>(*when - now, 0);
+}
 
 void ReadResponseHeaderLine(std::string_view line, ResponseHead& head) {
   if (line.starts_with("HTTP/")) {
@@ -69,7 +80,13 @@ void ReadResponseHeaderLine(std::string_view line, ResponseHead& head) {
   } else if (is("Content-Type")) {
     head.contentType = LowerCase(TrimSpaces(std::string_view(value).substr(0, value.find(';'))));
   } else if (is("Retry-After")) {
-    head.retryAfterSeconds = ParseCount(value);
+    head.retryAfterSeconds = RetryAfterWait(value, static_cast<std::int64_t>(std::time(nullptr)));
+  } else if (is("ETag")) {
+    head.etag = value;
+  } else if (is("Last-Modified")) {
+    head.lastModified = value;
+  } else if (is("Accept-Ranges")) {
+    head.acceptsRanges = LowerCase(value) == "bytes";
   }
 }
 

@@ -21,8 +21,15 @@ struct ResponseHead {
   std::optional<std::int64_t> rangeTotal;
   // The media type of Content-Type, lower case, without parameters ("image/webp").
   std::string contentType;
-  // Seconds from "Retry-After: <seconds>"; an HTTP date is not read.
+  // Seconds from "Retry-After", given as seconds or as an HTTP date (counted from the
+  // moment the line is read; a date in the past waits 0 seconds).
   std::optional<std::int64_t> retryAfterSeconds;
+  // The resource's validators, as sent ("\"abc\"", "W/\"abc\"", an HTTP date); empty when
+  // not given.
+  std::string etag;
+  std::string lastModified;
+  // "Accept-Ranges: bytes" was given.
+  bool acceptsRanges = false;
 
   // Whether the body arrives compressed ("identity" means it does not).
   bool compressed() const { return !contentEncoding.empty() && contentEncoding != "identity"; }
@@ -31,5 +38,10 @@ struct ResponseHead {
 // Reads one header line, without its line end, into head. A status line ("HTTP/1.1 206
 // Partial Content") starts a new head; unknown or malformed lines leave it as it is.
 void ReadResponseHeaderLine(std::string_view line, ResponseHead& head);
+
+// The wait a Retry-After value asks for at the moment `now` (seconds since the epoch): a
+// count of seconds, or an HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT", also in the two
+// older forms). None when the value is neither.
+std::optional<std::int64_t> RetryAfterWait(std::string_view value, std::int64_t now);
 
 }  // namespace shiliu

@@ -266,16 +266,20 @@ TEST(DownloadEngine, CancelKeepsThePartialFileAndALaterRunCompletesIt) {
   EXPECT_EQ(heard.only(1).end, DownloadEnd::Cancelled);
   EXPECT_EQ(heard.only(2).end, DownloadEnd::Cancelled);
 
-  const auto kept = static_cast<std::int64_t>(std::filesystem::file_size(path));
+  // Only the partial file is there: nothing half done carries the video's name.
+  EXPECT_FALSE(std::filesystem::exists(path));
+  const auto kept = static_cast<std::int64_t>(std::filesystem::file_size(path + ".part"));
   EXPECT_GT(kept, 0);
   EXPECT_LT(kept, static_cast<std::int64_t>(resource.size()));
-  EXPECT_EQ(ReadFile(path), resource.substr(0, static_cast<size_t>(kept)));
+  EXPECT_EQ(ReadFile(path + ".part"), resource.substr(0, static_cast<size_t>(kept)));
 
   DownloadEngine later;
   later.add(Job(server.url("/v"), path, 3), heard.listener());
   ASSERT_TRUE(later.waitIdle(10s));
   EXPECT_EQ(heard.only(3).end, DownloadEnd::Completed);
   EXPECT_EQ(ReadFile(path), resource);
+  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+  EXPECT_FALSE(std::filesystem::exists(path + ".part.meta"));
   EXPECT_EQ(server.requests().back().header("Range"), "bytes=" + std::to_string(kept) + "-");
 }
 
@@ -364,7 +368,7 @@ TEST(DownloadEngine, TheRecordResumesAStampedPartialFile) {
   std::this_thread::sleep_for(400ms);
   engine.cancel(id);
   ASSERT_TRUE(engine.waitIdle(2s));
-  const auto kept = std::filesystem::file_size(dir.file("标题_1700000000001.mp4"));
+  const auto kept = std::filesystem::file_size(dir.file("标题_1700000000001.mp4.part"));
   ASSERT_GT(kept, 0u);
 
   DownloadJob second = Job(server.url("/v"), dir.file("标题_1700000000002.mp4"), 1);

@@ -33,12 +33,16 @@ TEST(UrlHost, NamesTheServerWithItsPort) {
 
 TEST(DownloadRequestLines, ExtraLinesReplaceDefaultsAndNeverTheRange) {
   const auto lines = DownloadRequestLines(
-      {"user-agent: Own/1.0", "Referer: https://www.bilibili.com/", "Range: bytes=0-1"}, 42);
+      {"user-agent: Own/1.0", "Referer: https://www.bilibili.com/", "Range: bytes=0-1",
+       "if-range: \"old\""},
+      RangeRequest{42, std::nullopt, "\"v2\""});
   const std::vector<std::string> expected = {
       "Accept: */*",         "Accept-Encoding: gzip, deflate",     "Accept-Language: zh-CN",
-      "user-agent: Own/1.0", "Referer: https://www.bilibili.com/", "Range: bytes=42-"};
+      "user-agent: Own/1.0", "Referer: https://www.bilibili.com/", "Range: bytes=42-",
+      "If-Range: \"v2\""};
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(DownloadRequestLines({}, std::nullopt).size(), 4u);
+  EXPECT_EQ(DownloadRequestLines({}, RangeRequest{0, 0, ""}).back(), "Range: bytes=0-0");
 }
 
 TEST(ProgressPacer, AtMostFourEventsASecondWithTheRecentSpeed) {

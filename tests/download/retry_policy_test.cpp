@@ -48,12 +48,16 @@ TEST(RetryWait, FinalFailuresAreNotRetried) {
   }
 }
 
-TEST(RetryWait, TooManyRequestsWaitsWhatTheServerAsksUpToTheCap) {
+TEST(RetryWait, TooManyRequestsAndUnavailableWaitWhatTheServerAsksUpToTheCap) {
   const RetryPolicy policy;
-  EXPECT_EQ(RetryWait(Failed(429, false, 7), 0, policy), seconds(7));
-  EXPECT_EQ(RetryWait(Failed(429, false, 0), 2, policy), seconds(0));
-  EXPECT_EQ(RetryWait(Failed(429, false, 86400), 0, policy), seconds(60));
-  EXPECT_EQ(RetryWait(Failed(429, false, 5), 3, policy), std::nullopt);
+  for (const int status : {429, 503}) {
+    EXPECT_EQ(RetryWait(Failed(status, false, 7), 0, policy), seconds(7)) << status;
+    EXPECT_EQ(RetryWait(Failed(status, false, 0), 2, policy), seconds(0)) << status;
+    EXPECT_EQ(RetryWait(Failed(status, false, 86400), 0, policy), seconds(60)) << status;
+    EXPECT_EQ(RetryWait(Failed(status, false, 5), 3, policy), std::nullopt) << status;
+  }
+  // Other server errors keep the policy's own waits whatever they ask.
+  EXPECT_EQ(RetryWait(Failed(500, false, 30), 0, policy), milliseconds(1000));
 }
 
 }  // namespace

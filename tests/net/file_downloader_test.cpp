@@ -1,12 +1,17 @@
 #include "net/file_downloader.h"
 
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "support/raw_http_server.h"
 #include "support/temp_dir.h"
@@ -137,20 +142,29 @@ TEST(DownloadFile, CompleteFileAnsweredWith416IsDone) {
   EXPECT_EQ(outcome.bytesWritten, 0);
   EXPECT_EQ(ReadFile(path), resource);
 
-  // A file longer than the resource is not the resource: that is no success.
+  // A file longer than the resource is not the resource: it starts over from zero.
   WriteFile(path, resource + "extra");
-  EXPECT_FALSE(FileDownloader::DownloadFile(server.url("/v"), path).complete);
-  EXPECT_EQ(ReadFile(path), resource + "extra");
+  const DownloadOutcome longer = FileDownloader::DownloadFile(server.url("/v"), path);
+  EXPECT_TRUE(longer.complete) << longer.error;
+  EXPECT_EQ(ReadFile(path), resource);
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[1].header("Range"), "bytes=1005-");
+  EXPECT_EQ(requests[2].header("Range"), "bytes=0-");
 }
 
 TEST(DownloadFile, RefusedAnswersWriteNothingAndLeaveNoNewFile) {
   const struct {
     const char* name;
     std::string reply;
+    // What an existing file holds afterwards: untouched, or emptied when the answer
+    // could never continue it, not even from zero.
+    const char* existingAfter;
   } cases[] = {
-      {"error page", RawHttpServer::Reply(404, "<html>not found</html>")},
-      {"wrong resume position", RawHttpServer::Reply(206, "abc", {"Content-Range: bytes 5-7/8"})},
-      {"empty success", RawHttpServer::Reply(204, "")},
+      {"error page", RawHttpServer::Reply(404, "<html>not found</html>"), "kept"},
+      {"wrong resume position", RawHttpServer::Reply(206, "abc", {"Content-Range: bytes 5-7/8"}),
+       ""},
+      {"empty success", RawHttpServer::Reply(204, ""), "kept"},
   };
   for (const auto& c : cases) {
     RawHttpServer server([&](const RecordedRequest&) { return RawResponse{c.reply}; });
@@ -161,10 +175,9 @@ TEST(DownloadFile, RefusedAnswersWriteNothingAndLeaveNoNewFile) {
     EXPECT_NE(outcome.error, "") << c.name;
     EXPECT_FALSE(std::filesystem::exists(path)) << c.name;
 
-    // An existing file stays exactly as it was.
     WriteFile(path, "kept");
     EXPECT_FALSE(FileDownloader::DownloadFile(server.url("/v"), path).complete) << c.name;
-    EXPECT_EQ(ReadFile(path), "kept") << c.name;
+    EXPECT_EQ(ReadFile(path), c.existingAfter) << c.name;
   }
   RawHttpServer notFound(
       [](const RecordedRequest&) { return RawResponse{RawHttpServer::Reply(404, "missing")}; });
@@ -202,6 +215,61 @@ TEST(DownloadFile, UnreachableHostOrMissingFolderLeavesNoFile) {
   EXPECT_NE(noFolder.error, "");
   EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
   EXPECT_TRUE(server.requests().empty());
+}
+
+// A listener on 127.0.0.1 that takes one connection, reads what comes and closes it: a TLS
+// handshake to it breaks off.
+class ClosingListener {
+ public:
+  ClosingListener() {
+    m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    ::listen(m_fd, 4);
+    ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this] {
+      const int client = ::accept(m_fd, nullptr, nullptr);
+      if (client < 0) return;
+      char buffer[512];
+      (void)::recv(client, buffer, sizeof(buffer), 0);
+      ::close(client);
+    });
+  }
+  ~ClosingListener() {
+    ::shutdown(m_fd, SHUT_RDWR);
+    ::close(m_fd);
+    m_thread.join();
+  }
+  int port() const { return m_port; }
+
+ private:
+  int m_fd = -1;
+  int m_port = 0;
+  std::thread m_thread;
+};
+
+TEST(DownloadFile, PassingConnectionFaultsAreInterruptionsThatMayBeRetried) {
+  ClosingListener brokenTls;
+  const struct {
+    const char* name;
+    std::string url;
+  } cases[] = {
+      {"refused connection", UnreachableUrl()},
+      {"failed name lookup", "http://nonexistent.invalid/v.mp4"},
+      {"TLS handshake broken off", "https://127.0.0.1:" + std::to_string(brokenTls.port()) + "/v"},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    const DownloadOutcome outcome = FileDownloader::DownloadFile(c.url, dir.file("v.mp4"));
+    EXPECT_FALSE(outcome.complete) << c.name;
+    EXPECT_TRUE(outcome.interrupted) << c.name << ": " << outcome.error;
+    EXPECT_EQ(outcome.status, 0) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("v.mp4"))) << c.name;
+  }
 }
 
 TEST(DownloadFile, CutConnectionKeepsThePartAndTheNextCallCompletesIt) {

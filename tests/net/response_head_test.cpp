@@ -55,5 +55,40 @@ TEST(ResponseHead, OddContentRangesGiveOnlyWhatTheyClearlySay) {
   }
 }
 
+TEST(ResponseHead, ReadsValidatorsAndRangeSupport) {
+  const ResponseHead head =
+      Read({"HTTP/1.1 200 OK", "ETag: \"5f-abc\"", "last-modified: Sun, 06 Nov 2026 08:49:37 GMT",
+            "Accept-Ranges: Bytes"});
+  EXPECT_EQ(head.etag, "\"5f-abc\"");
+  EXPECT_EQ(head.lastModified, "Sun, 06 Nov 2026 08:49:37 GMT");
+  EXPECT_TRUE(head.acceptsRanges);
+  EXPECT_FALSE(Read({"HTTP/1.1 200 OK", "Accept-Ranges: none"}).acceptsRanges);
+}
+
+TEST(RetryAfterWait, SecondsOrAnHttpDateCountedFromNow) {
+  // 1994-11-06 08:49:37 UTC
+  constexpr std::int64_t kThen = 784111777;
+  const struct {
+    const char* value;
+    std::int64_t now;
+    std::optional<std::int64_t> wait;
+  } cases[] = {
+      {"120", kThen, 120},
+      {" 5 ", kThen, 5},
+      {"Sun, 06 Nov 1994 08:49:37 GMT", kThen - 30, 30},
+      {"Sunday, 06-Nov-94 08:49:37 GMT", kThen - 30, 30},
+      {"Sun Nov  6 08:49:37 1994", kThen - 30, 30},
+      {"Sun, 06 Nov 1994 08:49:37 GMT", kThen + 30, 0},  // already past
+      {"Thu, 29 Feb 2024 00:00:00 GMT", 1709164800 - 1, 1},
+      {"Fri, 29 Feb 2023 00:00:00 GMT", 0, std::nullopt},
+      {"Sun, 06 Nov 1994 25:49:37 GMT", 0, std::nullopt},
+      {"Sun, 06 Nov 1994 08:49:37 CET", 0, std::nullopt},
+      {"-5", 0, std::nullopt},
+      {"soon", 0, std::nullopt},
+      {"", 0, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RetryAfterWait(c.value, c.now), c.wait) << c.value;
+}
+
 }  // namespace
 }  // namespace shiliu

@@ -140,28 +140,37 @@ void MediaServer::answer(int fd) {
 }
 
 MediaAnswer MediaServer::Serve(const std::string& resource, const RecordedRequest& request,
-                               const std::string& contentType) {
+                               const std::string& contentType, const std::string& etag) {
   const auto size = static_cast<std::int64_t>(resource.size());
   MediaAnswer answer;
   answer.headerLines = {"Content-Type: " + contentType, "Accept-Ranges: bytes"};
+  if (!etag.empty()) answer.headerLines.push_back("ETag: " + etag);
   std::int64_t start = 0;
-  if (const auto range = request.header("Range"); range && range->starts_with("bytes=")) {
+  std::int64_t end = size;
+  const auto range = request.header("Range");
+  const auto ifRange = request.header("If-Range");
+  const bool sameVersion = !ifRange || etag.empty() || *ifRange == etag;
+  if (range && range->starts_with("bytes=") && sameVersion) {
     start = std::stoll(range->substr(6));
     if (start >= size) {
       answer.status = 416;
       answer.headerLines.push_back("Content-Range: bytes */" + std::to_string(size));
       return answer;
     }
+    const auto dash = range->find('-');
+    if (dash != std::string::npos && dash + 1 < range->size()) {
+      end = std::min<std::int64_t>(size, std::stoll(range->substr(dash + 1)) + 1);
+    }
     answer.status = 206;
     answer.headerLines.push_back("Content-Range: bytes " + std::to_string(start) + "-" +
-                                 std::to_string(size - 1) + "/" + std::to_string(size));
+                                 std::to_string(end - 1) + "/" + std::to_string(size));
   }
   if (request.method() == "HEAD") {
-    answer.declaredLength = size - start;
+    answer.declaredLength = end - start;
     answer.headOnly = true;
     return answer;
   }
-  answer.body = resource.substr(static_cast<size_t>(start));
+  answer.body = resource.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
   return answer;
 }
 

@@ -50,9 +50,12 @@ class MediaServer {
   int mostAtOnce() const { return m_mostAtOnce; }
 
   // Answers a GET or HEAD for resource the way file servers do: HEAD gives the size,
-  // "Range: bytes=N-" a 206 with the rest (416 past the end), no range a 200.
+  // "Range: bytes=N-" a 206 with the rest and "bytes=N-M" with those bytes (416 past the
+  // end), no range a 200. With an etag, the answer carries it, and a range whose If-Range
+  // names another version is answered with the whole resource (200).
   static MediaAnswer Serve(const std::string& resource, const RecordedRequest& request,
-                           const std::string& contentType = "video/mp4");
+                           const std::string& contentType = "video/mp4",
+                           const std::string& etag = "");
 
  private:
   void acceptLoop();

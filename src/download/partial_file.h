@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "net/resource_identity.h"
+
+namespace shiliu {
+
+// A download writes into "<name>.part" and renames it to "<name>" only when it is whole,
+// so a file under its final name is always complete. Beside the partial file,
+// "<name>.part.meta" keeps what the server said of the resource when its first byte was
+// written (length, ETag, Last-Modified), so that a later run continues the partial file
+// only while the server still serves the same bytes.
+inline constexpr char kPartSuffix[] = ".part";
+inline constexpr char kPartFactsSuffix[] = ".part.meta";
+
+std::string PartPathOf(const std::string& finalPath);
+std::string PartFactsPathOf(const std::string& finalPath);
+
+// The facts file's text: "length=<n>", "etag=<value>" and "last-modified=<value>" lines,
+// each only when known.
+std::string FormatPartFacts(const ResourceIdentity& facts);
+// Reads that text; lines it does not know, and values that are malformed, are left out.
+ResourceIdentity ReadPartFacts(std::string_view text);
+
+// The facts kept for the partial file of finalPath; empty when there are none.
+ResourceIdentity LoadPartFacts(const std::string& finalPath);
+// Keeps the facts for the partial file of finalPath (written whole or not at all).
+bool SavePartFacts(const std::string& finalPath, const ResourceIdentity& facts);
+// Removes the partial file of finalPath and its facts.
+void RemovePartialFile(const std::string& finalPath);
+
+}  // namespace shiliu
