@@ -4,6 +4,7 @@
 
 #include "bilibili/bili_answer.h"
 #include "bilibili/wbi_key_cache.h"
+#include "links/site_hosts.h"
 #include "net/header_text.h"
 #include "net/web_request.h"
 
@@ -74,7 +75,9 @@ BiliClient::Answer BiliClient::get(const std::string& address) const {
   options.mergeCookies = false;
   options.noRedirect = true;
   std::string cookie = m_cookie;
-  if (!cookie.empty()) options.cookie = &cookie;
+  const bool ownHost =
+      CookieSiteOf(address, {.bilibiliApi = m_sites.api}) == CookieSite::kBilibili;
+  if (!cookie.empty() && ownHost) options.cookie = &cookie;
   WebResponse response = WebRequest(address, options);
   return {std::move(response.body), response.status};
 }

@@ -28,10 +28,12 @@ struct BiliSites {
 };
 
 // Talks to Bilibili's public web interfaces through WebRequest. Every request sends
-// BiliHeaderLines() and, when one is given, the login cookie (never merged with what the
-// site sets, never put into any result or message). The signing keys are shared by all
-// clients of the process and cached for the day (see WbiKeyCache). Each call blocks;
-// run it on a worker thread. A client is used by one thread at a time.
+// BiliHeaderLines() and, when one is given and the request goes to the interface host
+// (api.bilibili.com or the host of sites.api, see CookieSiteOf), the login cookie (never
+// merged with what the site sets, never put into any result or message). The signing
+// keys are shared by all clients of the process and cached for the day (see
+// WbiKeyCache). Each call blocks; run it on a worker thread. A client is used by one
+// thread at a time.
 class BiliClient {
  public:
   explicit BiliClient(BiliSites sites = {}, std::string cookie = {});

@@ -1,21 +1,17 @@
 #include "bilibili/bili_link.h"
 
-#include <QUrl>
-#include <QUrlQuery>
 #include <cctype>
+#include <charconv>
+#include <optional>
 
+#include "links/site_hosts.h"
+#include "links/web_address.h"
 #include "text/first_web_address.h"
 
 namespace shiliu {
 namespace {
 
 bool IsAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-
-bool HostIs(const std::string& host, std::string_view domain) {
-  if (host == domain) return true;
-  return host.size() > domain.size() && host.ends_with(domain) &&
-         host[host.size() - domain.size() - 1] == '.';
-}
 
 // The first path segment after `prefix` ("/video/"), up to the next "/".
 std::string SegmentAfter(const std::string& path, std::string_view prefix) {
@@ -49,10 +45,13 @@ bool ReadVideoId(const std::string& id, BiliLink& link) {
   return false;
 }
 
-int PageNumber(const QUrl& url) {
-  bool ok = false;
-  const int page = QUrlQuery(url).queryItemValue(QStringLiteral("p")).toInt(&ok);
-  return ok && page >= 1 ? page : 1;
+// The part "?p=N" names; 1 when the query names none or no number from 1 up.
+int PageNumber(const WebAddress& address) {
+  const std::string text = QueryValue(address.query, "p");
+  int page = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
+  const bool whole = error == std::errc() && end == text.data() + text.size();
+  return whole && page >= 1 ? page : 1;
 }
 
 std::string AddressIn(std::string_view text) {
@@ -69,12 +68,12 @@ std::string AddressIn(std::string_view text) {
 
 BiliLink ReadBiliLink(std::string_view text) {
   BiliLink link;
-  const QUrl url(QString::fromStdString(AddressIn(text)), QUrl::TolerantMode);
-  if (!url.isValid()) return link;
-  const std::string host = url.host().toLower().toStdString();
-  const std::string path = url.path().toStdString();
+  const std::optional<WebAddress> address = SplitWebAddress(AddressIn(text));
+  if (!address) return link;
+  const std::string& host = address->host;
+  const std::string& path = address->path;
 
-  if (HostIs(host, "b23.tv")) {
+  if (HostInDomain(host, "b23.tv")) {
     const size_t start = path.find_first_not_of('/');
     const std::string key =
         start == std::string::npos ? "" : SegmentAfter(path, path.substr(0, start));
@@ -86,22 +85,22 @@ BiliLink ReadBiliLink(std::string_view text) {
     link.shortKey = key;
     return link;
   }
-  if (!HostIs(host, "bilibili.com")) return link;
+  if (!HostInDomain(host, "bilibili.com")) return link;
   if (path.starts_with("/bangumi/") || path.starts_with("/cheese/")) {
     link.kind = BiliLink::Kind::kPaidContent;
     return link;
   }
   if (ReadVideoId(SegmentAfter(path, "/video/"), link)) {
     link.kind = BiliLink::Kind::kVideo;
-    link.page = PageNumber(url);
+    link.page = PageNumber(*address);
   }
   return link;
 }
 
 bool IsBiliRouteAddress(std::string_view address) {
   if (address.find("bilibili") != std::string_view::npos) return true;
-  const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
-  return HostIs(url.host().toLower().toStdString(), "b23.tv");
+  const std::optional<WebAddress> parts = SplitWebAddress(address);
+  return parts && HostInDomain(parts->host, "b23.tv");
 }
 
 }  // namespace shiliu

@@ -5,10 +5,9 @@
 #include "collection/collection_page.h"
 #include "collection/episode_reader.h"
 #include "links/share_link_reader.h"
-#include "net/web_request.h"
 #include "text/json_document.h"
 #include "text/text_utils.h"
-#include "video/douyin_extraction.h"
+#include "video/douyin_request.h"
 #include "video/integer_text.h"
 
 namespace shiliu {
@@ -35,9 +34,7 @@ CollectionExtractor::CollectionExtractor(std::string site, std::function<std::st
       m_callbacks(std::move(callbacks)) {}
 
 WebResponse CollectionExtractor::answer(const std::string& address, std::string& cookie) const {
-  return WebRequest(
-      address,
-      {.cookie = &cookie, .extraHeaders = std::string(kDouyinUserAgentLine), .noRedirect = true});
+  return DouyinRequest(address, cookie, m_site);
 }
 
 std::string CollectionExtractor::request(const std::string& address, std::string& cookie) const {

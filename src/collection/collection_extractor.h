@@ -32,9 +32,10 @@ struct CollectionCallbacks {
 };
 
 // Turns a Douyin collection's share link into its summary and episodes by reading the
-// site's collection pages. Every request sends the WeChat-browser identity line and the
-// stored cookie, does not follow redirects and keeps the cookies the answers set for the
-// next request of the same phase. Blocks; one run at a time per object.
+// site's collection pages. Every request is a DouyinRequest: the WeChat-browser identity
+// line, no redirect followed, and the stored cookie for Douyin's hosts and the host of
+// the site only, keeping the cookies their answers set for the next request of the same
+// phase. Blocks; one run at a time per object.
 class CollectionExtractor {
  public:
   // site: origin of the Douyin web site, e.g. "https://www.douyin.com". readCookie gives
@@ -66,7 +67,7 @@ class CollectionExtractor {
   void FetchEpisodes(const std::string& collectionId, int fullPages, int remainder);
 
  private:
-  // The answer to a GET for address, sent and updated with cookie; request its body.
+  // The DouyinRequest for address with cookie; request its body.
   WebResponse answer(const std::string& address, std::string& cookie) const;
   std::string request(const std::string& address, std::string& cookie) const;
   // Lists entry index of page unless an episode with its key was listed before; true

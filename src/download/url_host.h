@@ -5,8 +5,8 @@
 namespace shiliu {
 
 // The server a URL addresses, as "host:port" in lower case (the scheme's default port
-// when none is given), for counting connections per server. The whole URL when it
-// cannot be read.
+// when none is given; an IPv6 host in brackets), for counting connections per server.
+// The whole URL when SplitWebAddress cannot read it.
 std::string HostOf(const std::string& url);
 
 }  // namespace shiliu

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "links/site_hosts.h"
 #include "links/web_address.h"
 
 namespace shiliu {
@@ -73,16 +74,8 @@ bool OneOf(const std::array<std::string_view, N>& hosts, std::string_view host) 
   return std::find(hosts.begin(), hosts.end(), host) != hosts.end();
 }
 
-bool EndsWith(std::string_view host, std::string_view domain) {
-  return host == domain || (host.size() > domain.size() && host.ends_with(domain) &&
-                            host[host.size() - domain.size() - 1] == '.');
-}
-
 // Douyin's own domains, media and live hosts included.
-bool IsDouyinFamily(std::string_view host) {
-  return host.find("douyin") != std::string_view::npos || EndsWith(host, "amemv.com") ||
-         EndsWith(host, "snssdk.com");
-}
+bool IsDouyinFamily(std::string_view host) { return IsDouyinHost(host) || IsDouyinMediaHost(host); }
 
 // A name that says which site it is: not an IP address and not this machine.
 bool IsSiteName(std::string_view host) {

@@ -27,11 +27,6 @@ struct CurlFunctions {
   decltype(&::curl_easy_strerror) easyStrerror = nullptr;
   decltype(&::curl_slist_append) slistAppend = nullptr;
   decltype(&::curl_slist_free_all) slistFreeAll = nullptr;
-  decltype(&::curl_url) url = nullptr;
-  decltype(&::curl_url_set) urlSet = nullptr;
-  decltype(&::curl_url_get) urlGet = nullptr;
-  decltype(&::curl_url_cleanup) urlCleanup = nullptr;
-  decltype(&::curl_free) free = nullptr;
 };
 
 struct CurlLoad {
@@ -72,11 +67,6 @@ CurlLoad LoadFrom(const std::string& file) {
   resolve("curl_easy_strerror", f.easyStrerror);
   resolve("curl_slist_append", f.slistAppend);
   resolve("curl_slist_free_all", f.slistFreeAll);
-  resolve("curl_url", f.url);
-  resolve("curl_url_set", f.urlSet);
-  resolve("curl_url_get", f.urlGet);
-  resolve("curl_url_cleanup", f.urlCleanup);
-  resolve("curl_free", f.free);
   if (missing != nullptr) {
     load.failure = "网络库 " + file + " 缺少函数 " + missing;
     load.functions = {};
@@ -186,29 +176,6 @@ curl_slist* curl_slist_append(curl_slist* list, const char* data) {
 
 void curl_slist_free_all(curl_slist* list) {
   if (const auto* curl = shiliu::Curl()) curl->slistFreeAll(list);
-}
-
-CURLU* curl_url(void) {
-  const auto* curl = shiliu::Curl();
-  return curl != nullptr ? curl->url() : nullptr;
-}
-
-CURLUcode curl_url_set(CURLU* handle, CURLUPart what, const char* part, unsigned int flags) {
-  const auto* curl = shiliu::Curl();
-  return curl != nullptr ? curl->urlSet(handle, what, part, flags) : CURLUE_OUT_OF_MEMORY;
-}
-
-CURLUcode curl_url_get(CURLU* handle, CURLUPart what, char** part, unsigned int flags) {
-  const auto* curl = shiliu::Curl();
-  return curl != nullptr ? curl->urlGet(handle, what, part, flags) : CURLUE_OUT_OF_MEMORY;
-}
-
-void curl_url_cleanup(CURLU* handle) {
-  if (const auto* curl = shiliu::Curl()) curl->urlCleanup(handle);
-}
-
-void curl_free(void* pointer) {
-  if (const auto* curl = shiliu::Curl()) curl->free(pointer);
 }
 
 }  // extern "C"

@@ -4,21 +4,13 @@
 
 #include "links/share_link_reader.h"
 #include "net/url_read.h"
-#include "net/web_request.h"
 #include "video/douyin_extraction.h"
+#include "video/douyin_request.h"
 #include "video/image_size.h"
 
 namespace shiliu {
 
 namespace {
-
-WebResponse DouyinAnswer(const std::string& address, std::string& cookie) {
-  WebRequestOptions options;
-  options.cookie = &cookie;
-  options.extraHeaders = std::string(kDouyinUserAgentLine);
-  options.noRedirect = true;
-  return WebRequest(address, options);
-}
 
 // The status of a link that is no work to parse here; nullopt for a work, and for a
 // collection cut from the answer, whose video page is asked for as it always was.
@@ -45,16 +37,17 @@ VideoParseOutcome ResolveDouyinVideo(const std::string& link, std::string cookie
                                      const std::string& site) {
   VideoParseOutcome outcome;
   outcome.record.originalLink = link;
-  outcome.link = ReadShareLink(link, kVideoWindowCuts, [&cookie](const std::string& address) {
-    return DouyinAnswer(address, cookie);
-  });
+  outcome.link =
+      ReadShareLink(link, kVideoWindowCuts, [&cookie, &site](const std::string& address) {
+        return DouyinRequest(address, cookie, site);
+      });
   if (std::optional<VideoParseOutcome::Status> status = StatusWithoutPage(outcome.link)) {
     outcome.status = *status;
     return outcome;
   }
   outcome.collection = outcome.link.kind == LinkKind::kCollection;
 
-  std::string page = DouyinAnswer(DouyinPageAddress(site, outcome.link.id), cookie).body;
+  std::string page = DouyinRequest(DouyinPageAddress(site, outcome.link.id), cookie, site).body;
   std::optional<VideoRecord> found = ExtractDouyinPage(page);
   if (!found) {
     outcome.status = VideoParseOutcome::Status::kNoVideoData;

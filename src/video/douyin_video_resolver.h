@@ -12,9 +12,10 @@ namespace shiliu {
 // record from it, then fetches the cover to judge the orientation. A collection cut from
 // the share answer has its page asked for as well, which names no video; a collection,
 // user or unsupported page found by the link forms ends the run with its status, and a
-// link not understood with kNoIdentifier. Both page requests send `cookie` (the
-// stored Douyin cookie, possibly empty); the second sends it as merged with what the
-// first answer set. Blocks; run it on a worker thread.
+// link not understood with kNoIdentifier. Every request is a DouyinRequest: `cookie`
+// (the stored Douyin cookie, possibly empty) goes to Douyin's hosts and the host of
+// `site` only, each time as merged with what their earlier answers set. Blocks; run it
+// on a worker thread.
 VideoParseOutcome ResolveDouyinVideo(const std::string& link, std::string cookie,
                                      const std::string& site);
 

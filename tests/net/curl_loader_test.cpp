@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "download/url_host.h"
 #include "net/file_downloader.h"
 #include "net/web_request.h"
 #include "support/temp_dir.h"
@@ -63,15 +62,17 @@ TEST_F(CurlFirstUse, ThreadsLoadingTogetherShareOneLoad) {
           std::cerr << "libcurl loaded before its first use";
           std::exit(1);
         }
-        std::vector<std::string> hosts(8);
+        // Each request finds no server on the discard port, after libcurl has served it.
+        std::vector<int> statuses(8, -1);
         std::vector<std::thread> threads;
-        for (std::size_t i = 0; i < hosts.size(); ++i) {
-          threads.emplace_back([&hosts, i] { hosts[i] = HostOf("http://Example.COM:81/v"); });
+        for (std::size_t i = 0; i < statuses.size(); ++i) {
+          threads.emplace_back(
+              [&statuses, i] { statuses[i] = WebRequest("http://127.0.0.1:9/v").status; });
         }
         for (auto& thread : threads) thread.join();
-        for (const auto& host : hosts) {
-          if (host != "example.com:81") {
-            std::cerr << "host " << host;
+        for (const int status : statuses) {
+          if (status != 0) {
+            std::cerr << "status " << status;
             std::exit(1);
           }
         }
@@ -91,8 +92,7 @@ TEST_F(CurlFirstUse, WithoutLibcurlEveryRequestFailsWithTheReason) {
         const WebResponse response = WebRequest("http://127.0.0.1:9/");
         std::cerr << outcome.error;
         const bool failedCleanly = !outcome.complete && !std::filesystem::exists(path) &&
-                                   response.status == 0 && response.body.empty() &&
-                                   HostOf("http://127.0.0.1:9/v") == "http://127.0.0.1:9/v";
+                                   response.status == 0 && response.body.empty();
         std::exit(failedCleanly ? 0 : 1);
       },
       testing::ExitedWithCode(0), "^无法载入网络库 libshiliu-absent\\.so\\.9（.+）$");
