@@ -26,13 +26,13 @@ std::optional<VideoRecord> ExtractDouyinPage(std::string_view page) {
   if (data.empty()) return std::nullopt;
   JsonDocument document;
   document.Parse(UrlDecode(data, true));
-  std::string playApi = document.GetText("app.videoDetail.video.playApi");
+  const std::string playApi = document.GetText("app.videoDetail.video.playApi");
   VideoRecord record;
-  if (playApi.empty()) {
-    // An image post has no video; its pictures are the result.
-    record.imageUrls = ReadPictureAddresses(document, "app.videoDetail.images", "urlList");
-    if (record.imageUrls.empty()) return std::nullopt;
-  } else {
+  // Pictures make an image post whatever else the page holds: such a page's play address
+  // is its background music, never a video.
+  record.imageUrls = ReadPictureAddresses(document, "app.videoDetail.images", "urlList");
+  if (!record.isImagePost()) {
+    if (playApi.empty()) return std::nullopt;
     record.videoUrl = "https:" + playApi;
   }
   record.title = document.GetText("app.videoDetail.desc");
@@ -45,6 +45,10 @@ std::optional<VideoRecord> ExtractDouyinPage(std::string_view page) {
     record.coverUrl = "https:";
   }
   record.musicUrl = document.GetText("app.videoDetail.music.playUrl.uri");
+  // An image post's play address is that same music, given without a scheme like a
+  // video's; it stands in when the page names no music.
+  if (record.musicUrl.empty() && record.isImagePost() && !playApi.empty())
+    record.musicUrl = "https:" + playApi;
   return record;
 }
 

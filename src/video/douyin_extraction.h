@@ -21,11 +21,12 @@ std::string DouyinPageAddress(std::string_view site, std::string_view identifier
 // Reads title and media addresses out of a video page: the percent-encoded JSON of the
 // page's "application/json" script element, decoded as UTF-8. Video and cover get
 // "https:" in front (the page gives them without a scheme); the music address is kept as
-// it stands. A page without a play address but with pictures ("images", the first
-// address of each) is an image post: no video, and its first picture is the cover when
-// the page names none. Empty when the page has neither (no script element, a captcha
-// page, a collection's page). The original link and the orientation are left to the
-// caller.
+// it stands. A page with pictures ("images", the first address of each) is an image
+// post, whether or not it has a play address (real ones do: their background music): no
+// video, its first picture is the cover when the page names none, and its play address
+// is the music when the page names no other. Empty when the page has neither pictures nor
+// a play address (no script element, a captcha page, a collection's page). The original
+// link and the orientation are left to the caller.
 std::optional<VideoRecord> ExtractDouyinPage(std::string_view page);
 
 }  // namespace shiliu

@@ -21,8 +21,10 @@ std::optional<VideoRecord> ReadHistoryRecord(const std::string& text) {
   JsonDocument document;
   if (!document.Parse(text)) return std::nullopt;
   VideoRecord record;
-  record.videoUrl = document.GetText("['视频']");
   record.imageUrls = PicturesAt(document, kPicturesMember);
+  // A record with pictures is an image post, whatever its "视频" member holds (at most
+  // the play address, which is the music).
+  if (!record.isImagePost()) record.videoUrl = document.GetText("['视频']");
   if (record.videoUrl.empty() && !record.isImagePost()) return std::nullopt;
   record.title = document.GetText("['标题']");
   record.coverUrl = document.GetText("['封面']");

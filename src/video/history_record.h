@@ -15,7 +15,8 @@ std::string HistoryRecordText(const VideoRecord& record);
 
 // Reads a stored history entry back. Empty when the text is not such a record or it has
 // neither a video address nor pictures (such a slot is skipped when the history is
-// loaded). An orientation other than "1" reads as portrait.
+// loaded). A record with pictures reads as an image post without a video address, also
+// when its "视频" member holds one. An orientation other than "1" reads as portrait.
 std::optional<VideoRecord> ReadHistoryRecord(const std::string& text);
 
 }  // namespace shiliu

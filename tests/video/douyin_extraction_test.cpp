@@ -105,6 +105,38 @@ TEST(DouyinExtractionTest, AnImagePostWithoutACoverShowsItsFirstPicture) {
   EXPECT_TRUE(record->musicUrl.empty());
 }
 
+TEST(DouyinExtractionTest, PicturesMakeAnImagePostWhateverThePlayAddress) {
+  // Real image posts carry their background music as play address too; it is never taken
+  // for a video, and stands in for the music only where the page names none.
+  const struct {
+    const char* what;
+    const char* video;
+    const char* music;
+    const char* expectedMusic;
+  } cases[] = {
+      {"music as play address and as music",
+       R"({"playAddr":[{"src":"//m.example/bgm.mp3"}],)"
+       R"("playApi":"//m.example/bgm.mp3"})",
+       R"({"playUrl":{"uri":"https://m.example/bgm.mp3"}})", "https://m.example/bgm.mp3"},
+      {"music as play address only", R"({"playApi":"//m.example/bgm.mp3"})",
+       R"({"playUrl":{"uri":""}})", "https://m.example/bgm.mp3"},
+      {"no play address", R"({"playAddr":[],"playApi":""})",
+       R"({"playUrl":{"uri":"https://m.example/own.mp3"}})", "https://m.example/own.mp3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<VideoRecord> record =
+        ExtractDouyinPage(PageOf(std::string(R"({"app":{"videoDetail":{"awemeType":68,)") +
+                                 R"("desc":"图","video":)" + c.video + R"(,"music":)" + c.music +
+                                 R"(,"images":[{"urlList":["https://p.example/1.webp"]}]}}})"));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_TRUE(record->isImagePost());
+    EXPECT_EQ(record->videoUrl, "");
+    EXPECT_EQ(record->musicUrl, c.expectedMusic);
+    EXPECT_EQ(record->imageUrls, std::vector<std::string>{"https://p.example/1.webp"});
+  }
+}
+
 TEST(DouyinExtractionTest, AVideoPageIsNoImagePost) {
   std::optional<VideoRecord> record = ExtractDouyinPage(Fixture("douyin_video_page.html"));
   ASSERT_TRUE(record.has_value());

@@ -55,6 +55,18 @@ TEST(HistoryRecordTest, AnImagePostKeepsItsPicturesAfterTheOtherMembers) {
   EXPECT_EQ(back->musicUrl, record.musicUrl);
 }
 
+TEST(HistoryRecordTest, ARecordWithPicturesIsAnImagePostWhateverItsVideoMember) {
+  // Its play address, the music, in "视频" beside the pictures.
+  std::optional<VideoRecord> back = ReadHistoryRecord(
+      R"({"标题":["九月"],"封面":[""],"视频":["https://m/1.mp3"],"音频":["https://m/1.mp3"],)"
+      R"("原链":["https://v.douyin.com/n/"],"横竖":["0"],"图集":["https://p/1.webp"]})");
+  ASSERT_TRUE(back.has_value());
+  EXPECT_TRUE(back->isImagePost());
+  EXPECT_EQ(back->videoUrl, "");
+  EXPECT_EQ(back->musicUrl, "https://m/1.mp3");
+  EXPECT_EQ(back->imageUrls, std::vector<std::string>{"https://p/1.webp"});
+}
+
 TEST(HistoryRecordTest, RecordsWrittenBeforePicturesExistedReadAsVideos) {
   std::optional<VideoRecord> back = ReadHistoryRecord(
       R"({"标题":["旧"],"封面":[""],"视频":["https://v/old"],"音频":[""],"原链":["x"],"横竖":["0"]})");

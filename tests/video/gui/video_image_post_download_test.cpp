@@ -1,6 +1,7 @@
 // Image posts in the video window: a note share link parsed into its pictures, saved as
-// numbered files with their served types' extensions, byte for byte; and a stored image
-// post whose pictures a right click on its history row saves.
+// numbered files with their served types' extensions, byte for byte, whether or not its
+// page also gives the music as play address; and a stored image post whose pictures a
+// right click on its history row saves.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -48,7 +49,22 @@ class VideoImagePostDownloadTest : public ImagePostWindowTest {
   }
 };
 
-TEST_F(VideoImagePostDownloadTest, NoteLinkShowsSavesAndRemembersThePictures) {
+// The note's page as real image posts come, its background music also as the play
+// address (true), and without any play address (false): the same pictures, files and
+// history record either way, and the music never saved as a video.
+class NotePageDownloadTest : public VideoImagePostDownloadTest,
+                             public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NotePageDownloadTest, NoteLinkShowsSavesAndRemembersThePictures) {
+  if (!GetParam()) {
+    const std::string page = m_sites.fixturePage("douyin_note_page.html");
+    const std::string withoutPlayAddress = std::regex_replace(
+        page, std::regex("%22playAddr%22%3A%5B.*?%5D%2C%22playApi%22%3A%22.*?%22"),
+        "%22playAddr%22%3A%5B%5D%2C%22playApi%22%3A%22%22",
+        std::regex_constants::format_first_only);
+    ASSERT_NE(withoutPlayAddress, page);
+    m_sites.setVideoPage(withoutPlayAddress);
+  }
   for (const char* key : {"视频", "封面", "音频"}) SettingsFile::WriteFlag(key, true);
   openWindow();
   const std::string link = m_sites.shareLink("iNoTe8x");
@@ -60,7 +76,13 @@ TEST_F(VideoImagePostDownloadTest, NoteLinkShowsSavesAndRemembersThePictures) {
                                "【 音 乐 】：下载成功！");
 
   expectPictureFiles({{".jpg", FakeSites::PortraitCover()}, {".mp3", FakeSites::MusicBytes()}});
+  for (const std::string& file : downloadedFiles()) EXPECT_FALSE(file.ends_with(".mp4")) << file;
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayAddress, NotePageDownloadTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "MusicAsPlayAddress" : "NoPlayAddress";
+                         });
 
 TEST_F(VideoImagePostDownloadTest, StoredImagePostIsRestoredPlayedAndDownloadedFromTheHistory) {
   restoreAndPlayNoteFromHistory();
