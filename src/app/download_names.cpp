@@ -2,8 +2,21 @@
 
 #include "app/paths.h"
 #include "text/text_utils.h"
+#include "text/utf8_scan.h"
 
 namespace shiliu {
+namespace {
+
+// `before` + TitleName(title) + `after` within kMaxFileBaseBytes: the title gives way
+// first; the fixed parts are cut only when they alone are too long (a crafted number).
+std::string FileBase(const std::string& before, std::string_view title, const std::string& after) {
+  const std::size_t fixed = before.size() + after.size();
+  const std::size_t titleRoom = fixed < kMaxFileBaseBytes ? kMaxFileBaseBytes - fixed : 0;
+  const std::string base = before + std::string(Utf8Prefix(TitleName(title), titleRoom)) + after;
+  return std::string(Utf8Prefix(base, kMaxFileBaseBytes));
+}
+
+}  // namespace
 
 std::string TitleName(std::string_view title) { return CleanTitle(title); }
 
@@ -16,21 +29,21 @@ std::string NumberName(std::string_view number) {
 }
 
 std::string StampedFileBase(std::string_view title) {
-  return TitleName(title) + "_" + MillisecondStamp();
+  return FileBase("", title, "_" + MillisecondStamp());
 }
 
 std::string StampedFileBase(std::string_view title, int offset) {
-  return TitleName(title) + "_" + std::to_string(std::stoll(MillisecondStamp()) + offset);
+  return FileBase("", title, "_" + std::to_string(std::stoll(MillisecondStamp()) + offset));
 }
 
 std::string NumberedFileBase(std::string_view number, std::string_view title) {
-  return NumberName(number) + "_" + TitleName(title);
+  return FileBase(NumberName(number) + "_", title, "");
 }
 
 std::string DownloadFolderFor(std::string_view title) {
-  std::string name = TitleName(title);
+  const std::string name = TitleName(title);
   if (name.empty()) return DownloadRoot();
-  return DownloadRoot() + name + "/";
+  return DownloadRoot() + std::string(Utf8Prefix(name, kMaxNameBytes)) + "/";
 }
 
 }  // namespace shiliu

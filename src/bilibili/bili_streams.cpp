@@ -8,6 +8,8 @@ namespace shiliu {
 namespace {
 
 constexpr int kAvc = 7;
+constexpr int kHevc = 12;
+constexpr int kAv1 = 13;
 
 // The mirrors of an entry: newer answers spell them "backupUrl", older "backup_url".
 std::vector<std::string> Backups(const nlohmann::json& entry) {
@@ -135,6 +137,21 @@ BiliResult<BiliStreamChoice> ChooseStreams(const BiliStreamSet& streams) {
   }
   result.error = BiliError::kNoStream;
   return result;
+}
+
+std::string StreamTag(const BiliStream& stream) {
+  std::string tag = std::to_string(stream.id);
+  if (stream.codecid == 0) return tag;
+  switch (stream.codecid) {
+    case kAvc:
+      return tag + "-avc";
+    case kHevc:
+      return tag + "-hevc";
+    case kAv1:
+      return tag + "-av1";
+    default:
+      return tag + "-" + std::to_string(stream.codecid);
+  }
 }
 
 }  // namespace shiliu

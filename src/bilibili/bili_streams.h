@@ -50,4 +50,10 @@ BiliResult<BiliStreamSet> ReadPlayurlAnswer(std::string_view body);
 // DASH video, the first durl file. kNoStream when there is nothing to take.
 BiliResult<BiliStreamChoice> ChooseStreams(const BiliStreamSet& streams);
 
+// What tells a chosen stream from the others of its part, for naming its file: the
+// quality id, and for a video the codec ("80-avc", "120-hevc", "64-av1"; a codec not
+// known here by its codecid, "80-14"); an audio stream (no codecid) by its id alone,
+// "30280".
+std::string StreamTag(const BiliStream& stream);
+
 }  // namespace shiliu

@@ -48,10 +48,12 @@ std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& pa
   if (videoSaved) selection.video = false;
   VideoRecord shown;
   shown.title = part.title;
+  StreamTags tags;
   if (selection.video || selection.music) {
     const BiliResult<BiliResolution> resolved = ResolveBiliLink(client, part.videoUrl);
     if (resolved.ok()) {
       shown = ToVideoRecord(resolved.value, part.videoUrl);
+      tags = {StreamTag(resolved.value.choice.video), StreamTag(resolved.value.choice.audio)};
     } else {
       selection.video = selection.music = false;  // nothing to fetch them from
     }
@@ -68,7 +70,7 @@ std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& pa
     job.headerLines = BiliHeaderLines();
     return fetch(std::move(job));
   };
-  StreamPairReport report = SaveStreamPair(shown, selection, base, streamFetch, merge);
+  StreamPairReport report = SaveStreamPair(shown, selection, base, streamFetch, merge, tags);
   if (videoSaved) report.video = DownloadEnd::AlreadyPresent;
 
   std::vector<DownloadEnd> ends;

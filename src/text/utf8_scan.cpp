@@ -91,6 +91,12 @@ bool IsCharBoundary(std::string_view text, std::size_t pos) {
   return true;
 }
 
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
+  std::size_t end = maxBytes < text.size() ? maxBytes : text.size();
+  while (!IsCharBoundary(text, end)) --end;
+  return text.substr(0, end);
+}
+
 std::size_t FindAligned(std::string_view text, std::string_view marker, std::size_t from) {
   for (std::size_t pos = text.find(marker, from); pos != std::string_view::npos;
        pos = text.find(marker, pos + 1)) {

@@ -28,6 +28,10 @@ bool IsValidUtf8(std::string_view text);
 // True when `pos` lies between two characters (0 and text.size() always do).
 bool IsCharBoundary(std::string_view text, std::size_t pos);
 
+// The longest start of `text` of at most `maxBytes` bytes that does not end inside a
+// character (the whole text when it is short enough).
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
+
 // First occurrence of `marker` at or after byte `from` that starts and ends on character
 // boundaries; npos when there is none. An empty marker is found at `from`.
 std::size_t FindAligned(std::string_view text, std::string_view marker, std::size_t from = 0);

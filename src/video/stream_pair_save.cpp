@@ -9,8 +9,6 @@ namespace shiliu {
 namespace {
 
 constexpr char kAudioExtension[] = ".m4a";
-constexpr char kVideoStreamExtension[] = ".video.m4s";
-constexpr char kAudioStreamExtension[] = ".audio.m4s";
 
 bool IsFile(const std::string& path) {
   std::error_code ignored;
@@ -30,8 +28,7 @@ DownloadEnd FailedEnd(const DownloadResult& fetched) {
 }  // namespace
 
 bool MergedVideoSaved(const std::string& base) {
-  return IsFile(base + kVideoMedia.extension) && !IsFile(base + kVideoStreamExtension) &&
-         !IsFile(base + kAudioStreamExtension);
+  return IsFile(base + kVideoMedia.extension) && StreamFilesOf(base).empty();
 }
 
 std::string MergeStreamFiles(const std::string& video, const std::string& audio,
@@ -43,7 +40,7 @@ std::string MergeStreamFiles(const std::string& video, const std::string& audio,
 
 StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& selection,
                                 const std::string& base, const StreamFetch& fetch,
-                                const StreamMerge& merge) {
+                                const StreamMerge& merge, const StreamTags& tags) {
   StreamPairReport report;
   auto add = [&report](bool saved, const std::string& line, const char* lineEnd) {
     (saved ? report.successes : report.failures) += line + lineEnd;
@@ -59,8 +56,8 @@ StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& 
 
   if (takeVideo) {
     const std::string videoPath = base + kVideoMedia.extension;
-    const std::string videoStreamPath = base + kVideoStreamExtension;
-    const std::string audioStreamPath = base + kAudioStreamExtension;
+    const std::string videoStreamPath = VideoStreamFile(base, tags.video);
+    const std::string audioStreamPath = AudioStreamFile(base, tags.audio);
     if (!separateAudio) {
       const DownloadResult whole = fetch(shown.videoUrl, videoPath, kVideoMedia);
       if (whole.succeeded()) report.videoFile = whole.path;
@@ -80,11 +77,9 @@ StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& 
         report.video = FailedEnd(videoStream);
         add(false, kVideoMedia.failedLine, "\r\n");
       } else if (!merge(videoStream.path, audioStream.path, videoPath).empty()) {
-        Remove(videoPath);
         add(false, kMergeFailedLine, "\r\n");
       } else {
-        Remove(videoStream.path);
-        if (!takeMusic) Remove(audioStream.path);
+        for (const std::string& file : StreamFilesOf(base)) Remove(file);
         report.videoFile = videoPath;
         report.video = DownloadEnd::Completed;
         add(true, kVideoMedia.savedLine, "\r\n");

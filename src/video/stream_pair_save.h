@@ -6,6 +6,7 @@
 #include "app/media_kinds.h"
 #include "download/download_job.h"
 #include "video/media_download.h"
+#include "video/stream_files.h"
 #include "video/video_record.h"
 
 namespace shiliu {
@@ -19,7 +20,7 @@ using StreamFetch = std::function<DownloadResult(const std::string& url, const s
                                                  const MediaKind& item)>;
 
 // Copies a video-only and an audio-only file into one MP4 at `out` without re-encoding;
-// empty text on success, else why not (and no file at `out`).
+// empty text on success, else why not (and `out` as it was before).
 using StreamMerge = std::function<std::string(const std::string& video, const std::string& audio,
                                               const std::string& out)>;
 
@@ -40,19 +41,23 @@ struct StreamPairReport {
 // Saves a result whose video label holds a video-only stream and whose music label holds
 // its audio stream (music empty: the video is one ordinary MP4), as `selection` asks:
 // "视频" is the merged MP4 (base + ".mp4"), "音乐" the audio stream as base + ".m4a",
-// "封面" the cover as base + ".jpg". The two stream files of a merge are removed once the
-// merged file is whole; when the merge fails they stay (base + ".video.m4s" and the audio
-// file) and the line says so. The audio stream is fetched once when both "视频" and "音乐"
-// are asked for. A merged file already at base + ".mp4" with no stream file of an
-// unfinished merge beside it is whole (a merge writes its file whole or not at all): it
-// is kept as it is and counts as already present. Failure lines come before success
-// lines, as for every other download. Blocks; run it on a worker thread.
+// "封面" the cover as base + ".jpg". The streams of a merge are downloaded into the stream
+// files that `tags` name (stream_files.h; no tags for a base that only one save uses, as
+// a stamped one), the audio into the music file instead when "音乐" is asked for too (it
+// is fetched once). Once the merged file is whole, every
+// stream file of base is removed, those of streams an earlier save chose included; when
+// the merge fails they stay, the line says so, and a merged file that was already there
+// stays as it was. A merged file already at base + ".mp4" with no stream file beside it
+// is whole (a merge writes its file whole or not at all): it is kept as it is and counts
+// as already present. Failure lines come before success lines, as for every other
+// download. Blocks; run it on a worker thread.
 StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& selection,
                                 const std::string& base, const StreamFetch& fetch,
-                                const StreamMerge& merge);
+                                const StreamMerge& merge, const StreamTags& tags = {});
 
 // Whether a merged file at base + ".mp4" is whole: it is there and no stream file of an
-// unfinished merge is left beside it (a merge writes its file whole or not at all).
+// unfinished merge (StreamFilesOf) is left beside it (a merge writes its file whole or
+// not at all).
 bool MergedVideoSaved(const std::string& base);
 
 // The stream merge of the program (MergeStreams) as a StreamMerge.

@@ -159,5 +159,24 @@ TEST(BiliStreamsTest, AnswersWithoutStreamsAreErrors) {
   EXPECT_EQ(ChooseStreams({}).error, BiliError::kNoStream);
 }
 
+// A stream's tag tells it from every other stream of its part: the same quality in
+// another codec, or another quality in the same codec.
+TEST(BiliStreamsTest, TagsNameQualityAndCodec) {
+  const struct {
+    int id;
+    int codecid;
+    const char* tag;
+  } cases[] = {
+      {80, 7, "80-avc"},     {80, 12, "80-hevc"}, {80, 13, "80-av1"},  {32, 7, "32-avc"},
+      {127, 12, "127-hevc"}, {80, 14, "80-14"},   {30280, 0, "30280"}, {30251, 0, "30251"},
+  };
+  for (const auto& c : cases) {
+    BiliStream stream;
+    stream.id = c.id;
+    stream.codecid = c.codecid;
+    EXPECT_EQ(StreamTag(stream), c.tag);
+  }
+}
+
 }  // namespace
 }  // namespace shiliu

@@ -7,6 +7,7 @@
 
 #include "media/merge_module.h"
 #include "support/built_merge_module.h"
+#include "support/hdr_stream.h"
 #include "support/media_probe.h"
 #include "support/sample_streams.h"
 #include "support/temp_dir.h"
@@ -40,6 +41,7 @@ TEST_F(StreamMergeTest, CopiesPictureAndSoundIntoOneFileOfTheFullLength) {
   EXPECT_EQ(facts.videoStreams, 1);
   EXPECT_EQ(facts.audioStreams, 1);
   EXPECT_EQ(facts.videoCodec, "h264");
+  EXPECT_EQ(facts.videoTag, "avc1");
   EXPECT_EQ(facts.audioCodec, "aac");
   EXPECT_NEAR(facts.seconds, test::kSampleSeconds, 0.15);
   // MergeStreams alone leaves the inputs where they are.
@@ -55,7 +57,8 @@ TEST_F(StreamMergeTest, FailedMergeKeepsStreamsAndLeavesNoFile) {
   } cases[] = {{"audio file holds no media", false, true}, {"streams swapped", true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::ofstream(out, std::ios::binary) << "earlier file";
+    const std::string& whole = test::BiliSampleStreams().wholePath;
+    fs::copy_file(whole, out, fs::copy_options::overwrite_existing);
     const std::string broken = folder.file("broken.m4s");
     std::ofstream(broken, std::ios::binary) << "<html>403 Forbidden</html>";
     const std::string& first = c.swap ? audio : video;
@@ -66,10 +69,30 @@ TEST_F(StreamMergeTest, FailedMergeKeepsStreamsAndLeavesNoFile) {
     EXPECT_FALSE(outcome.error.empty());
     EXPECT_TRUE(fs::exists(first));
     EXPECT_TRUE(fs::exists(second));
-    // The earlier file at the target stays as it was, and no partial file is left.
-    EXPECT_EQ(test::FileBytes(out), "earlier file");
+    // The whole file already at the target stays as it was, and no partial file is left.
+    EXPECT_EQ(test::FileBytes(out), test::FileBytes(whole));
     EXPECT_FALSE(fs::exists(out + ".merging"));
   }
+}
+
+// HEVC comes out tagged "hvc1", which Apple's players ask for (the muxer's default
+// "hev1" they refuse), and its HDR and Dolby Vision side data come along unchanged.
+TEST_F(StreamMergeTest, HevcKeepsItsHdrSideDataAndIsTaggedForEveryPlayer) {
+  const std::string& hdr = test::HdrHevcStream();
+  const test::MediaFacts source = test::ProbeMedia(hdr);
+  ASSERT_EQ(source.videoTag, "hev1");
+  for (const char* kind : {"Mastering display metadata", "Content light level metadata",
+                           "DOVI configuration record"}) {
+    ASSERT_TRUE(source.videoSideData.contains(kind)) << kind;
+  }
+
+  const MergeOutcome outcome = MergeStreams(hdr, audio, out);
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  const test::MediaFacts merged = test::ProbeMedia(out);
+  EXPECT_EQ(merged.videoCodec, "hevc");
+  EXPECT_EQ(merged.videoTag, "hvc1");
+  EXPECT_EQ(merged.audioStreams, 1);
+  EXPECT_EQ(merged.videoSideData, source.videoSideData);
 }
 
 TEST_F(StreamMergeTest, MissingInputIsAnError) {

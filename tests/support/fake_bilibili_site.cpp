@@ -35,17 +35,19 @@ Json PageJson(const FakeBiliPart& part, int number) {
           {"dimension", {{"width", part.width}, {"height", part.height}, {"rotate", part.rotate}}}};
 }
 
-Json DashEntry(int id, std::int64_t bandwidth, int codecid, const std::string& url) {
+// A video entry when `height` is given, else an audio one.
+Json DashEntry(int id, std::int64_t bandwidth, const std::string& url, int height = 0) {
+  const bool video = height != 0;
   return {{"id", id},
           {"baseUrl", url},
           {"base_url", url},
           {"backupUrl", Json::array()},
           {"bandwidth", bandwidth},
-          {"mimeType", codecid == 0 ? "audio/mp4" : "video/mp4"},
-          {"codecs", codecid == 0 ? "mp4a.40.2" : "avc1.64001E"},
-          {"width", codecid == 0 ? 0 : 320},
-          {"height", codecid == 0 ? 0 : 240},
-          {"codecid", codecid}};
+          {"mimeType", video ? "video/mp4" : "audio/mp4"},
+          {"codecs", video ? "avc1.64001E" : "mp4a.40.2"},
+          {"width", height * 4 / 3},
+          {"height", height},
+          {"codecid", video ? 7 : 0}};
 }
 
 }  // namespace
@@ -206,13 +208,15 @@ void FakeBilibiliSite::serveApi() {
                                    {"url", media + "whole.mp4"},
                                    {"backup_url", nullptr}}});
     } else {
+      const bool guest = req.get_header_value("Cookie").find("SESSDATA=") == std::string::npos;
+      const Json best = m_guestsCapped && guest
+                            ? DashEntry(32, 300000, media + "video-low.m4s", kLowSampleHeight)
+                            : DashEntry(80, 800000, media + "video.m4s", kSampleHeight);
       data["dash"] = {{"duration", static_cast<int>(kSampleSeconds)},
-                      {"video",
-                       {DashEntry(64, 400000, 7, media + "missing-64.m4s"),
-                        DashEntry(80, 800000, 7, media + "video.m4s")}},
+                      {"video", {DashEntry(16, 100000, media + "missing-16.m4s", 90), best}},
                       {"audio",
-                       {DashEntry(30280, 192000, 0, media + "audio.m4s"),
-                        DashEntry(30216, 64000, 0, media + "missing-30216.m4s")}}};
+                       {DashEntry(30280, 192000, media + "audio.m4s"),
+                        DashEntry(30216, 64000, media + "missing-30216.m4s")}}};
     }
     Answer(res, {{"code", 0}, {"message", "0"}, {"ttl", 1}, {"data", data}});
   });
@@ -229,6 +233,11 @@ void FakeBilibiliSite::serveApi() {
              });
 }
 
+void FakeBilibiliSite::setGuestsCappedAt480P(bool capped) {
+  std::lock_guard lock(m_mutex);
+  m_guestsCapped = capped;
+}
+
 void FakeBilibiliSite::setMediaPace(int bytesPerSecond) {
   std::lock_guard lock(m_mutex);
   m_mediaPace = bytesPerSecond;
@@ -241,10 +250,12 @@ int FakeBilibiliSite::mediaPace() const {
 
 void FakeBilibiliSite::serveMedia() {
   const SampleStreams& streams = BiliSampleStreams();
-  const std::map<std::string, std::string> files = {{"video.m4s", FileBytes(streams.videoPath)},
-                                                    {"audio.m4s", FileBytes(streams.audioPath)},
-                                                    {"whole.mp4", FileBytes(streams.wholePath)},
-                                                    {"cover.jpg", TestPicture(640, 360, 0x3366cc)}};
+  const std::map<std::string, std::string> files = {
+      {"video.m4s", FileBytes(streams.videoPath)},
+      {"video-low.m4s", FileBytes(streams.lowVideoPath)},
+      {"audio.m4s", FileBytes(streams.audioPath)},
+      {"whole.mp4", FileBytes(streams.wholePath)},
+      {"cover.jpg", TestPicture(640, 360, 0x3366cc)}};
   m_server.server().Get(R"(/media/(?:[0-9]+/)?([a-z0-9.-]+))", [this, files](
                                                                    const httplib::Request& req,
                                                                    httplib::Response& res) {

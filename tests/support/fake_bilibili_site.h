@@ -41,8 +41,10 @@ struct FakeBiliVideo {
 //   /media/<cid>/video.m4s, audio.m4s, whole.mp4, cover.jpg
 //                                      the sample streams (BiliSampleStreams), with
 //                                      ranges; 403 without the Bilibili Referer
-// A DASH answer lists two qualities of video (80 AVC, 64 AVC) and two audio tracks, the
+// A DASH answer lists two qualities of video (80 AVC, 16 AVC) and two audio tracks, the
 // best of each pointing at the sample stream, the others at addresses that answer 404.
+// With setGuestsCappedAt480P, a guest's answer lists 480P (32 AVC, the low sample stream,
+// /media/<cid>/video-low.m4s) as its best video instead.
 class FakeBilibiliSite {
  public:
   FakeBilibiliSite();
@@ -62,6 +64,9 @@ class FakeBilibiliSite {
   void setRiskControl(int code);
   // The streams (not the cover) arrive at this many bytes a second; 0 for full speed.
   void setMediaPace(int bytesPerSecond);
+  // Whether a playurl request without a login cookie ("SESSDATA=") gets 480P at most, as
+  // the site answers guests. Off at first.
+  void setGuestsCappedAt480P(bool capped);
 
   int navRequests() const;
   int playurlRequests() const;
@@ -90,6 +95,7 @@ class FakeBilibiliSite {
   bool m_voucherRefusal = false;
   int m_riskCode = 0;
   int m_mediaPace = 0;
+  bool m_guestsCapped = false;
   int m_navRequests = 0;
   int m_playurlRequests = 0;
   int m_refusedSignatures = 0;

@@ -18,6 +18,15 @@ MediaFacts ProbeMedia(const std::string& path) {
       if (codec->codec_type == AVMEDIA_TYPE_VIDEO) {
         ++facts.videoStreams;
         facts.videoCodec = avcodec_get_name(codec->codec_id);
+        facts.videoHeight = codec->height;
+        char tag[AV_FOURCC_MAX_STRING_SIZE] = {};
+        facts.videoTag = av_fourcc_make_string(tag, codec->codec_tag);
+        const AVStream* stream = context->streams[i];
+        for (int k = 0; k < stream->nb_side_data; ++k) {
+          const AVPacketSideData& data = stream->side_data[k];
+          facts.videoSideData[av_packet_side_data_name(data.type)] =
+              std::string(reinterpret_cast<const char*>(data.data), data.size);
+        }
       } else if (codec->codec_type == AVMEDIA_TYPE_AUDIO) {
         ++facts.audioStreams;
         facts.audioCodec = avcodec_get_name(codec->codec_id);

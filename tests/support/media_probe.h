@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace shiliu::test {
@@ -12,6 +13,10 @@ struct MediaFacts {
   std::string videoCodec;  // "h264"
   std::string audioCodec;  // "aac"
   double seconds = 0;      // the container's duration
+  int videoHeight = 0;
+  std::string videoTag;  // the sample entry's four characters: "avc1", "hvc1"
+  // The video track's side data by name ("Mastering display metadata"): its bytes.
+  std::map<std::string, std::string> videoSideData;
 };
 
 MediaFacts ProbeMedia(const std::string& path);

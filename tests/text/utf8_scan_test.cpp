@@ -28,5 +28,24 @@ TEST(Utf8ScanTest, IsValidUtf8AcceptsOnlyWellFormedText) {
   for (const auto& c : cases) EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.what;
 }
 
+TEST(Utf8ScanTest, Utf8PrefixNeverEndsInsideACharacter) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::size_t maxBytes;
+    std::string prefix;
+  } cases[] = {
+      {"short enough", "石榴", 6, "石榴"},
+      {"room beyond the end", "ab", 300, "ab"},
+      {"cut at a boundary", "石榴视频", 6, "石榴"},
+      {"cut inside a three-byte character", "石榴视频", 8, "石榴"},
+      {"cut inside a four-byte character", "a\xF0\x9F\x8E\xAC", 4, "a"},
+      {"no room", "石", 0, ""},
+      {"no room for the first character", "石", 2, ""},
+      {"broken bytes are characters of their own", "\x80\x80\xE6\xA6", 3, "\x80\x80\xE6"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8Prefix(c.text, c.maxBytes), c.prefix) << c.what;
+}
+
 }  // namespace
 }  // namespace shiliu

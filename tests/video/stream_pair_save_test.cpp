@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "support/folder_listing.h"
@@ -18,11 +19,13 @@ struct FakeStreams {
   bool mergeWorks = true;
   std::string stopped;  // an address whose fetch is cancelled
   std::vector<std::string> fetched;
+  std::vector<std::string> fetchedFiles;  // names of the files fetched into
   int merges = 0;
 
   StreamFetch fetch() {
     return [this](const std::string& url, const std::string& path, const MediaKind&) {
       fetched.push_back(url);
+      fetchedFiles.push_back(path.substr(path.rfind('/') + 1));
       DownloadResult result;
       if (url == stopped) result.end = DownloadEnd::Cancelled;
       if (!known.contains(url)) return result;
@@ -35,10 +38,7 @@ struct FakeStreams {
   StreamMerge merge() {
     return [this](const std::string& video, const std::string& audio, const std::string& out) {
       ++merges;
-      if (!mergeWorks) {
-        std::ofstream(out) << "half";  // a failed merge may leave a broken file behind
-        return std::string("no moov");
-      }
+      if (!mergeWorks) return std::string("no moov");
       std::ifstream v(video), a(audio);
       std::ofstream(out) << v.rdbuf() << "+" << a.rdbuf();
       return std::string();
@@ -192,6 +192,56 @@ TEST(SaveStreamPair, TellsHowEachItemEnded) {
     EXPECT_EQ(streams.fetched, c.fetched);
     EXPECT_EQ(report.video, c.video);
     EXPECT_EQ(report.music, c.music);
+  }
+}
+
+// The streams go into files named by their tags, so that the streams a later save
+// chooses never continue an earlier save's files; only a whole merge clears them all,
+// and a merge that fails leaves a merged file that was already there as it was.
+TEST(SaveStreamPair, StreamFilesCarryTheirTagsAndOnlyAWholeMergeClearsThem) {
+  struct TagCase {
+    const char* what;
+    std::vector<std::string> before;  // files in the folder before the save
+    MediaSelection selection;
+    bool mergeWorks;
+    std::vector<std::string> fetchedFiles;
+    std::vector<std::string> after;
+  };
+  const TagCase cases[] = {
+      {"an earlier stream's leftovers go with the merge",
+       {"b.32-avc.video.m4s.part", "b.32-avc.video.m4s.part.meta", "b.video.m4s"},
+       {.video = true},
+       true,
+       {"b.30280.audio.m4s", "b.80-avc.video.m4s"},
+       {"b.mp4"}},
+      {"the music file serves the merge and stays",
+       {"b.32-avc.video.m4s"},
+       {.video = true, .music = true},
+       true,
+       {"b.m4a", "b.80-avc.video.m4s"},
+       {"b.m4a", "b.mp4"}},
+      {"a failed merge keeps every stream file and the whole file there before",
+       {"b.mp4", "b.32-avc.video.m4s"},
+       {.video = true},
+       false,
+       {"b.30280.audio.m4s", "b.80-avc.video.m4s"},
+       {"b.30280.audio.m4s", "b.32-avc.video.m4s", "b.80-avc.video.m4s", "b.mp4"}},
+  };
+  for (const TagCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    for (const std::string& name : c.before) std::ofstream(dir.file(name)) << "earlier " << name;
+    FakeStreams streams;
+    streams.mergeWorks = c.mergeWorks;
+    const VideoRecord shown{"标题", "c", "v", "a", "https://www.bilibili.com/video/BV1x", 1};
+    SaveStreamPair(shown, c.selection, dir.file("b"), streams.fetch(), streams.merge(),
+                   {"80-avc", "30280"});
+    EXPECT_EQ(streams.fetchedFiles, c.fetchedFiles);
+    EXPECT_EQ(EntryNames(dir.path().string()), c.after);
+    if (!c.mergeWorks) {
+      std::ifstream merged(dir.file("b.mp4"));
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(merged), {}), "earlier b.mp4");
+    }
   }
 }
 

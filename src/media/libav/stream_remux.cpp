@@ -1,10 +1,12 @@
 #include "media/libav/stream_remux.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavcodec/version.h>
 #include <libavformat/avformat.h>
 #include <libavutil/mathematics.h>
 }
@@ -55,15 +57,34 @@ std::string OpenSource(const std::string& path, AVMediaType type, Source& source
   return {};
 }
 
+// Copies the stream's side data (HDR mastering display and light level, Dolby Vision
+// configuration, display matrix, ...), which the muxer writes into the track's boxes.
+#if LIBAVCODEC_VERSION_INT < AV_VERSION_INT(60, 29, 100)
+bool CopySideData(const AVStream* in, AVStream* out) {
+  for (int i = 0; i < in->nb_side_data; ++i) {
+    const AVPacketSideData& data = in->side_data[i];
+    std::uint8_t* copy = av_stream_new_side_data(out, data.type, data.size);
+    if (copy == nullptr) return false;
+    std::memcpy(copy, data.data, data.size);
+  }
+  return true;
+}
+#else
+// From FFmpeg 6.1 on, codecpar carries the side data: avcodec_parameters_copy copied it.
+bool CopySideData(const AVStream*, AVStream*) { return true; }
+#endif
+
 bool AddOutputStream(AVFormatContext* output, Source& source) {
   const AVStream* in = source.input->streams[source.streamIndex];
   source.output = avformat_new_stream(output, nullptr);
   if (source.output == nullptr) return false;
   if (avcodec_parameters_copy(source.output->codecpar, in->codecpar) < 0) return false;
-  // The input's tag belongs to its container; the MP4 muxer picks its own.
-  source.output->codecpar->codec_tag = 0;
+  // The input's tag belongs to its container; the MP4 muxer picks its own, except for
+  // HEVC: its default "hev1" is refused by Apple's players, which want "hvc1".
+  source.output->codecpar->codec_tag =
+      in->codecpar->codec_id == AV_CODEC_ID_HEVC ? MKTAG('h', 'v', 'c', '1') : 0;
   source.output->time_base = in->time_base;
-  return true;
+  return CopySideData(in, source.output);
 }
 
 // Reads the next packet of the chosen stream into source.pending, if any is left.

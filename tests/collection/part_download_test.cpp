@@ -1,0 +1,91 @@
+#include "collection/part_download.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
+#include "download/download_engine.h"
+#include "support/built_merge_module.h"
+#include "support/fake_bilibili_site.h"
+#include "support/folder_listing.h"
+#include "support/media_probe.h"
+#include "support/sample_streams.h"
+#include "support/temp_dir.h"
+#include "support/test_ca.h"
+
+namespace shiliu {
+namespace {
+
+class PartDownloadTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    test::UseTestCa();
+    test::UseBuiltMergeModule();
+  }
+
+  void SetUp() override {
+    m_bili.addVideo({.bvid = "BV1Px4y1m7Qs",
+                     .aid = 330001,
+                     .title = "Qt 入门教程",
+                     .parts = {{.cid = 701, .title = "安装"}}});
+    m_bili.setGuestsCappedAt480P(true);
+  }
+
+  std::string folder() const { return m_dir.path().string() + "/"; }
+
+  // Fetches each job on the engine; with `stopVideo`, the video stream's job is stopped
+  // as soon as part of it has arrived.
+  JobFetch fetchOn(DownloadEngine& engine, bool stopVideo) const {
+    return [&engine, stopVideo](DownloadJob job) {
+      const bool stop = stopVideo && job.path.find(".video.m4s") != std::string::npos;
+      const auto id = std::make_shared<std::atomic<DownloadJobId>>(0);
+      return RunJobAndWait(
+          engine, std::move(job),
+          [&engine, stop, id](const DownloadJob&, const DownloadProgressEvent& progress) {
+            if (stop && progress.bytes > 0) engine.cancel(*id);
+          },
+          [id](DownloadJobId queued) { *id = queued; });
+    };
+  }
+
+  const EpisodeRow m_part{.number = "1",
+                          .title = "安装",
+                          .videoUrl = "https://www.bilibili.com/video/BV1Px4y1m7Qs?p=1",
+                          .orientation = "1"};
+  test::FakeBilibiliSite m_bili;
+  test::TempDir m_dir;
+};
+
+// A part saved as a guest gets 480P; stopped midway and saved again after a login, it
+// ends as one clean 1080P file: the 1080P stream never continues the 480P stream's
+// partial file, and nothing of the 480P stream is left beside the merged file.
+TEST_F(PartDownloadTest, ALoginBetweenTwoSavesEndsInOneCleanFileOfTheBetterStream) {
+  DownloadEngine engine;
+  m_bili.setMediaPace(32 * 1024);
+  const BiliClient guest(m_bili.sites());
+  EXPECT_EQ(SavePart(guest, m_part, EpisodeDownloadType::kVideo, folder(), 0, fetchOn(engine, true),
+                     &MergeStreamFiles),
+            std::vector<DownloadEnd>{DownloadEnd::Cancelled});
+  const std::vector<std::string> stopped = test::SavedFileNames(folder());
+  EXPECT_TRUE(std::any_of(stopped.begin(), stopped.end(), [](const std::string& name) {
+    return name.starts_with("1_安装.32-avc.video.m4s");
+  })) << testing::PrintToString(stopped);
+
+  m_bili.setMediaPace(0);
+  const BiliClient member(m_bili.sites(), "SESSDATA=5f1c9e2a%2C1767225600%2C3b7d1*a1; bili_jct=e4");
+  EXPECT_EQ(SavePart(member, m_part, EpisodeDownloadType::kVideo, folder(), 0,
+                     fetchOn(engine, false), &MergeStreamFiles),
+            std::vector<DownloadEnd>{DownloadEnd::Completed});
+  EXPECT_EQ(test::SavedFileNames(folder()), std::vector<std::string>{"1_安装.mp4"});
+  const test::MediaFacts merged = test::ProbeMedia(folder() + "1_安装.mp4");
+  ASSERT_TRUE(merged.opened);
+  EXPECT_EQ(merged.videoStreams, 1);
+  EXPECT_EQ(merged.audioStreams, 1);
+  EXPECT_EQ(merged.videoHeight, test::kSampleHeight);
+  EXPECT_NEAR(merged.seconds, test::kSampleSeconds, 0.15);
+}
+
+}  // namespace
+}  // namespace shiliu
