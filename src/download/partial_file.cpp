@@ -1,9 +1,12 @@
 #include "download/partial_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
-
-#include "app/atomic_file.h"
+#include <fstream>
 
 namespace shiliu {
 namespace {
@@ -11,6 +14,25 @@ namespace {
 constexpr std::string_view kLength = "length=";
 constexpr std::string_view kEtag = "etag=";
 constexpr std::string_view kLastModified = "last-modified=";
+// The facts are written here first and then renamed over the facts file, so that a crash
+// never leaves half of them. No longer than the facts file's own ending, so that every
+// name that fits the disk keeps fitting; one writer per file makes a fixed name safe.
+constexpr char kFactsWritingSuffix[] = ".part.next";
+static_assert(sizeof(kFactsWritingSuffix) == sizeof(kPartFactsSuffix));
+
+bool WriteWhole(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  while (ok && !bytes.empty()) {
+    const ssize_t done = ::write(fd, bytes.data(), bytes.size());
+    if (done < 0 && errno == EINTR) continue;
+    ok = done > 0;
+    if (ok) bytes.remove_prefix(static_cast<size_t>(done));
+  }
+  ok = ok && ::fdatasync(fd) == 0;
+  return ::close(fd) == 0 && ok;
+}
 
 // Header values never hold line breaks; one that does could not be read back.
 bool FitsOnALine(std::string_view value) {
@@ -61,12 +83,21 @@ ResourceIdentity ReadPartFacts(std::string_view text) {
 }
 
 ResourceIdentity LoadPartFacts(const std::string& finalPath) {
-  const FileBytes file = AtomicFile::Read(PartFactsPathOf(finalPath));
-  return file.status == FileReadStatus::kOk ? ReadPartFacts(file.bytes) : ResourceIdentity{};
+  std::ifstream in(std::filesystem::u8path(PartFactsPathOf(finalPath)), std::ios::binary);
+  // Facts are a few short lines; anything longer is not ours and reads as nothing known.
+  std::string text(4096, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  return in.eof() ? ReadPartFacts(text) : ResourceIdentity{};
 }
 
 bool SavePartFacts(const std::string& finalPath, const ResourceIdentity& facts) {
-  return AtomicFile::Replace(PartFactsPathOf(finalPath), FormatPartFacts(facts));
+  const std::string writing = finalPath + kFactsWritingSuffix;
+  if (!WriteWhole(writing, FormatPartFacts(facts))) {
+    ::unlink(writing.c_str());
+    return false;
+  }
+  return ::rename(writing.c_str(), PartFactsPathOf(finalPath).c_str()) == 0;
 }
 
 void RemovePartialFile(const std::string& finalPath) {
