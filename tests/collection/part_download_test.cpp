@@ -63,7 +63,7 @@ class PartDownloadTest : public testing::Test {
 // partial file, and nothing of the 480P stream is left beside the merged file.
 TEST_F(PartDownloadTest, ALoginBetweenTwoSavesEndsInOneCleanFileOfTheBetterStream) {
   DownloadEngine engine;
-  m_bili.setMediaPace(32 * 1024);
+  m_bili.setMediaPace(16 * 1024);  // the 480P stream takes about two seconds
   const BiliClient guest(m_bili.sites());
   EXPECT_EQ(SavePart(guest, m_part, EpisodeDownloadType::kVideo, folder(), 0, fetchOn(engine, true),
                      &MergeStreamFiles),
