@@ -8,8 +8,8 @@
 namespace shiliu {
 
 // The values the video window's parse workers share with its user-interface thread:
-// CurrentLink, CoverImage, Orientation, ParseState and ServiceRoute, and the pictures of
-// the shown result when it is an image post. Each access is
+// CurrentLink, CoverImage, Orientation, ParseState and ServiceRoute, the pictures of the
+// shown result when it is an image post, and how many parses have begun. Each access is
 // atomic on its own; the order between them comes from the publish hand-over (a worker
 // sets everything, then ParseState, and as its last write starts the publish timer).
 class VideoState {
@@ -23,6 +23,11 @@ class VideoState {
   void setParseState(int state) { m_parseState.store(state); }
   // Sets ParseState to desired only when it holds expected; true when it did.
   bool exchangeParseState(int expected, int desired);
+
+  // Parses begun in this window so far. A download keeps the count it started under:
+  // once it differs, another parse has begun and the download's lines say whose they are.
+  int parsesBegun() const { return m_parsesBegun.load(); }
+  void beginParse() { ++m_parsesBegun; }
 
   int orientation() const { return m_orientation.load(); }
   void setOrientation(int orientation) { m_orientation.store(orientation); }
@@ -42,6 +47,7 @@ class VideoState {
  private:
   std::atomic<int> m_parseState{kIdle};
   std::atomic<int> m_orientation{0};
+  std::atomic<int> m_parsesBegun{0};
   mutable std::mutex m_mutex;  // guards the three texts and the pictures
   std::string m_currentLink;
   std::string m_coverImage;

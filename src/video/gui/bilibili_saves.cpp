@@ -37,21 +37,21 @@ DownloadResult Fetch(const std::string& url, const std::string& path, const Medi
 
 }  // namespace
 
-BilibiliSaves::BilibiliSaves(VideoWindow& window, Finished finished)
-    : m_window(window), m_finished(std::move(finished)) {}
+BilibiliSaves::BilibiliSaves(VideoWindow& window) : m_window(window) {}
 
 void BilibiliSaves::start(const VideoRecord& shown, MediaSelection selection, int orientation,
-                          bool play) {
+                          bool play, Finished finished) {
   if (play) selection.video = true;
   const char* detail = orientation == kLandscape ? kPortraitDetail : kLandscapeDetail;
   ui::Form& form = m_window.form();
-  ui::StartWorker([this, &form, shown, selection, orientation, play, detail] {
+  ui::StartWorker([this, &form, shown, selection, orientation, play, detail,
+                   finished = std::move(finished)] {
     EnsureDownloadFolder(DownloadRoot());
     const StreamPairReport report = SaveStreamPair(
         shown, selection, DownloadRoot() + StampedFileBase(shown.title), &Fetch, &MergeStreamFiles);
-    PostToOpenWindow(form, [this, shown, report, orientation, play, detail] {
+    PostToOpenWindow(form, [this, shown, report, orientation, play, detail, finished] {
       if (!report.videoFile.empty()) m_savedVideos[shown.videoUrl] = report.videoFile;
-      m_finished(detail, report.Lines());
+      finished(detail, report.Lines());
       if (play && !report.videoFile.empty()) playFile(report.videoFile, orientation);
     });
   });

@@ -22,12 +22,13 @@ class BilibiliSaves {
   // Called on the UI thread when a run ends, with its lines and the label they belong to.
   using Finished = std::function<void(const char* detail, const std::string& lines)>;
 
-  BilibiliSaves(VideoWindow& window, Finished finished);
+  explicit BilibiliSaves(VideoWindow& window);
 
-  // Saves what `selection` asks of `shown` into DownloadRoot on a worker. With `play`,
-  // the video is saved whatever the selection says and played when it is whole, in the
-  // player of `orientation`.
-  void start(const VideoRecord& shown, MediaSelection selection, int orientation, bool play);
+  // Saves what `selection` asks of `shown` into DownloadRoot on a worker, then calls
+  // `finished` unless the window is gone. With `play`, the video is saved whatever the
+  // selection says and played when it is whole, in the player of `orientation`.
+  void start(const VideoRecord& shown, MediaSelection selection, int orientation, bool play,
+             Finished finished);
 
   // Plays the file saved in this session for the video stream `videoUrl`; false when
   // there is none (or it is gone).
@@ -37,7 +38,6 @@ class BilibiliSaves {
   void playFile(const std::string& path, int orientation);
 
   VideoWindow& m_window;
-  Finished m_finished;
   std::map<std::string, std::string> m_savedVideos;  // video stream address → merged file
 };
 

@@ -9,17 +9,13 @@
 #include "video/gui/shown_result.h"
 #include "video/gui/video_controls.h"
 #include "video/gui/video_window.h"
+#include "video/work_named_lines.h"
 
 namespace shiliu {
 
 using namespace video_controls;
 
-VideoDownloads::VideoDownloads(VideoWindow& window)
-    : m_window(window), m_bilibili(window, [this](const char* detail, const std::string& lines) {
-        ui::Form& form = m_window.form();
-        form.setText(detail, form.text(detail) + lines);
-        endRun();
-      }) {}
+VideoDownloads::VideoDownloads(VideoWindow& window) : m_window(window), m_bilibili(window) {}
 
 VideoDownloads::~VideoDownloads() = default;
 
@@ -30,38 +26,46 @@ VideoRecord VideoDownloads::shownRecord() const {
   return shown;
 }
 
-void VideoDownloads::startBilibili(bool play) {
+MediaSelection VideoDownloads::currentSelection() const {
   const ui::Form& form = m_window.form();
-  const MediaSelection selection{form.isChecked(kVideoBox), form.isChecked(kCoverBox),
-                                 form.isChecked(kMusicBox), m_requested};
-  const VideoRecord shown = shownRecord();
-  ++m_running;
-  m_bilibili.start(shown, selection, shown.orientation, play);
+  return {form.isChecked(kVideoBox), form.isChecked(kCoverBox), form.isChecked(kMusicBox),
+          m_requested};
 }
 
-void VideoDownloads::DownloadAndPlay() { startBilibili(true); }
+void VideoDownloads::startBilibili(const MediaSelection& selection, bool play) {
+  const VideoRecord shown = shownRecord();
+  ++m_running;
+  m_bilibili.start(shown, selection, shown.orientation, play,
+                   [this, parse = m_window.state().parsesBegun(), title = shown.title](
+                       const char* detail, const std::string& lines) {
+                     ui::Form& form = m_window.form();
+                     form.setText(detail, form.text(detail) + landingLines(parse, title, lines));
+                     endRun();
+                   });
+}
+
+void VideoDownloads::DownloadAndPlay() { startBilibili(currentSelection(), true); }
 
 void VideoDownloads::PlayBilibiliVideo() {
   const VideoRecord shown = shownRecord();
   if (m_bilibili.playSaved(shown.videoUrl, shown.orientation)) return;
   m_window.form().setVisible(kLoadingPicture, true);
   // Only the video: a double click asks to watch, not for the other kinds.
-  ++m_running;
-  m_bilibili.start(shown, {}, shown.orientation, true);
+  startBilibili({}, true);
 }
 
 void VideoDownloads::DownloadCurrentMedia() {
   ui::Form& form = m_window.form();
-  if (ResolvedOnBilibili(form.text(kLinkLabel))) return startBilibili(false);
+  if (ResolvedOnBilibili(form.text(kLinkLabel))) return startBilibili(currentSelection(), false);
   const VideoRecord shown = ShownResult(m_window);
-  const MediaSelection selection{form.isChecked(kVideoBox), form.isChecked(kCoverBox),
-                                 form.isChecked(kMusicBox), m_requested};
   EnsureDownloadFolder(DownloadRoot());
 
   ++m_running;
   Run& run = m_runs.emplace_back();
   const auto self = std::prev(m_runs.end());
-  run.items = ShownMediaJobs(shown, selection, DownloadRoot());
+  run.parse = m_window.state().parsesBegun();
+  run.title = shown.title;
+  run.items = ShownMediaJobs(shown, currentSelection(), DownloadRoot());
   run.latest.resize(run.items.size());
   run.reported.resize(run.items.size(), false);
   run.saved.resize(run.items.size(), false);
@@ -102,19 +106,26 @@ void VideoDownloads::showLive(Run& run) {
   replaceBlock(run, lines);
 }
 
+std::string VideoDownloads::landingLines(int parse, const std::string& title,
+                                         const std::string& lines) const {
+  if (parse == m_window.state().parsesBegun()) return lines;
+  return WorkNamedLines(lines, title);
+}
+
 void VideoDownloads::replaceBlock(Run& run, const std::string& text) {
+  const std::string lines = landingLines(run.parse, run.title, text);
   ui::Form& form = m_window.form();
   std::string label = form.text(run.detail);
   // The run's lines stay where they were put, also when later lines followed; a label
   // that was set anew (another parse) gets them at its end.
   const size_t at = run.block.empty() ? std::string::npos : label.rfind(run.block);
   if (at == std::string::npos) {
-    label += text;
+    label += lines;
   } else {
-    label.replace(at, run.block.size(), text);
+    label.replace(at, run.block.size(), lines);
   }
   form.setText(run.detail, label);
-  run.block = text;
+  run.block = lines;
 }
 
 void VideoDownloads::finish(std::list<Run>::iterator run) {

@@ -20,7 +20,9 @@ class DownloadBatch;
 // downloads on the program's download engine, so the window never waits for a file.
 // While it runs, the detail label of the shown orientation holds a live line per file
 // ("【视频】：下载中 37%  2.1 MB/s"); when the run ends, those lines become its failure
-// and success lines. Hiding the window does not stop a run. Used on the UI thread.
+// and success lines. Lines a run writes after another parse has begun start with the name
+// of the work they belong to (WorkNamedLines), so that they are never read as the new
+// work's. Hiding the window does not stop a run. Used on the UI thread.
 class VideoDownloads {
  public:
   // RequestedDownload values: the kind the last "下" button asked for.
@@ -58,13 +60,20 @@ class VideoDownloads {
     const char* detail = nullptr;  // the label the run writes to
     std::string block;             // its live lines as the label holds them
     std::shared_ptr<ui::DownloadBatch> batch;
+    int parse = 0;      // the parses begun when it started
+    std::string title;  // of the work it saves
   };
 
   void showLive(Run& run);
   void replaceBlock(Run& run, const std::string& text);
   void finish(std::list<Run>::iterator run);
+  // The lines of a run started after `parse` parses, saving the work `title`, as they
+  // land now: named after their work once another parse has begun.
+  std::string landingLines(int parse, const std::string& title, const std::string& lines) const;
   VideoRecord shownRecord() const;
-  void startBilibili(bool play);
+  // The option boxes as they stand and RequestedDownload.
+  MediaSelection currentSelection() const;
+  void startBilibili(const MediaSelection& selection, bool play);
   // One run has ended: the loading picture goes once no run and no parse is left.
   void endRun();
 

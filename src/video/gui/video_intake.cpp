@@ -42,6 +42,7 @@ void OnParseClicked(VideoWindow& window) {
     return;
   }
   window.state().setCurrentLink(link);
+  window.state().beginParse();
   form.setText(kLinkLabel, link);
   ShowParseBusy(form);
 
