@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
+#include "app/bytes_on_disk.h"
 #include "support/media_server.h"
 #include "support/temp_dir.h"
 
@@ -17,18 +17,6 @@ using test::MediaAnswer;
 using test::MediaServer;
 using test::RecordedRequest;
 using Clock = std::chrono::steady_clock;
-
-std::string Resource(size_t size, unsigned seed = 7) {
-  std::mt19937 random(seed);
-  std::string bytes(size, '\0');
-  for (auto& byte : bytes) byte = static_cast<char>(random());
-  return bytes;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Short waits between attempts keep the retry tests fast; the waits themselves are
 // checked in retry_policy_test.
@@ -77,7 +65,7 @@ DownloadJob Job(const std::string& url, const std::string& path, int row = 0) {
 }
 
 TEST(DownloadEngine, RunsAFixedNumberAtOnceAndAtMostTwoPerServer) {
-  const std::string resource = Resource(1000);
+  const std::string resource = test::RandomBytes(1000);
   MediaServer server([&](const RecordedRequest& request, int) {
     MediaAnswer answer = MediaServer::Serve(resource, request);
     answer.delay = 300ms;
@@ -113,12 +101,12 @@ TEST(DownloadEngine, RunsAFixedNumberAtOnceAndAtMostTwoPerServer) {
   EXPECT_EQ(second.mostAtOnce(), 3);
   for (int row : {0, 5, 10, 15}) {
     EXPECT_EQ(heard.only(row).end, DownloadEnd::Completed) << row;
-    EXPECT_EQ(ReadFile(dir.file(std::to_string(row))), resource);
+    EXPECT_EQ(test::ReadBytes(dir.file(std::to_string(row))), resource);
   }
 }
 
 TEST(DownloadEngine, ProgressIsMonotonicPacedAndEndsAtTheSize) {
-  const std::string resource = Resource(600 * 1024);
+  const std::string resource = test::RandomBytes(600 * 1024);
   MediaServer server([&](const RecordedRequest& request, int) {
     MediaAnswer answer = MediaServer::Serve(resource, request);
     answer.bytesPerSecond = 400 * 1024;  // about 1.5 s
@@ -151,7 +139,7 @@ TEST(DownloadEngine, ProgressIsMonotonicPacedAndEndsAtTheSize) {
 }
 
 TEST(DownloadEngine, ACutTransferIsResumedWithTheRightRange) {
-  const std::string resource = Resource(300 * 1024);
+  const std::string resource = test::RandomBytes(300 * 1024);
   MediaServer server([&](const RecordedRequest& request, int index) {
     MediaAnswer answer = MediaServer::Serve(resource, request);
     if (index == 0) answer.cutAfter = 100 * 1024;
@@ -166,7 +154,7 @@ TEST(DownloadEngine, ACutTransferIsResumedWithTheRightRange) {
   const DownloadResult result = heard.only(0);
   EXPECT_EQ(result.end, DownloadEnd::Completed) << result.error;
   EXPECT_EQ(result.attempts, 2);
-  EXPECT_EQ(ReadFile(dir.file("v.mp4")), resource);
+  EXPECT_EQ(test::ReadBytes(dir.file("v.mp4")), resource);
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].header("Range"), "bytes=0-");
@@ -194,7 +182,7 @@ TEST(DownloadEngine, ServerErrorsAreRetriedThreeTimesThenFail) {
 }
 
 TEST(DownloadEngine, TooManyRequestsWaitsForRetryAfter) {
-  const std::string resource = Resource(2000);
+  const std::string resource = test::RandomBytes(2000);
   std::vector<Clock::time_point> arrivals;
   std::mutex mutex;
   MediaServer server([&](const RecordedRequest& request, int index) {
@@ -214,7 +202,7 @@ TEST(DownloadEngine, TooManyRequestsWaitsForRetryAfter) {
   EXPECT_EQ(heard.only(0).end, DownloadEnd::Completed);
   ASSERT_EQ(arrivals.size(), 2u);
   EXPECT_GE(arrivals[1] - arrivals[0], 950ms);  // not the policy's 50 ms
-  EXPECT_EQ(ReadFile(dir.file("v.mp4")), resource);
+  EXPECT_EQ(test::ReadBytes(dir.file("v.mp4")), resource);
 }
 
 TEST(DownloadEngine, NotFoundIsFinalAndNoHeaderValueShows) {
@@ -241,7 +229,7 @@ TEST(DownloadEngine, NotFoundIsFinalAndNoHeaderValueShows) {
 }
 
 TEST(DownloadEngine, CancelKeepsThePartialFileAndALaterRunCompletesIt) {
-  const std::string resource = Resource(400 * 1024);
+  const std::string resource = test::RandomBytes(400 * 1024);
   MediaServer server([&](const RecordedRequest& request, int) {
     MediaAnswer answer = MediaServer::Serve(resource, request);
     answer.bytesPerSecond = 200 * 1024;
@@ -271,13 +259,13 @@ TEST(DownloadEngine, CancelKeepsThePartialFileAndALaterRunCompletesIt) {
   const auto kept = static_cast<std::int64_t>(std::filesystem::file_size(path + ".part"));
   EXPECT_GT(kept, 0);
   EXPECT_LT(kept, static_cast<std::int64_t>(resource.size()));
-  EXPECT_EQ(ReadFile(path + ".part"), resource.substr(0, static_cast<size_t>(kept)));
+  EXPECT_EQ(test::ReadBytes(path + ".part"), resource.substr(0, static_cast<size_t>(kept)));
 
   DownloadEngine later;
   later.add(Job(server.url("/v"), path, 3), heard.listener());
   ASSERT_TRUE(later.waitIdle(10s));
   EXPECT_EQ(heard.only(3).end, DownloadEnd::Completed);
-  EXPECT_EQ(ReadFile(path), resource);
+  EXPECT_EQ(test::ReadBytes(path), resource);
   EXPECT_FALSE(std::filesystem::exists(path + ".part"));
   EXPECT_FALSE(std::filesystem::exists(path + ".part.meta"));
   EXPECT_EQ(server.requests().back().header("Range"), "bytes=" + std::to_string(kept) + "-");
@@ -306,7 +294,7 @@ TEST(DownloadEngine, CancelAllReturnsAtOnceAndEndsStalledTransfers) {
 }
 
 TEST(DownloadEngine, ACompleteFileIsPresentWithoutAnyBodyRequest) {
-  const std::string resource = Resource(5000);
+  const std::string resource = test::RandomBytes(5000);
   MediaServer server(
       [&](const RecordedRequest& request, int) { return MediaServer::Serve(resource, request); });
   test::TempDir dir;
@@ -325,7 +313,7 @@ TEST(DownloadEngine, ACompleteFileIsPresentWithoutAnyBodyRequest) {
 }
 
 TEST(DownloadEngine, TheRecordFindsTheStampedFileOfAnEarlierRun) {
-  const std::string resource = Resource(5000);
+  const std::string resource = test::RandomBytes(5000);
   MediaServer server(
       [&](const RecordedRequest& request, int) { return MediaServer::Serve(resource, request); });
   test::TempDir dir;
@@ -349,11 +337,11 @@ TEST(DownloadEngine, TheRecordFindsTheStampedFileOfAnEarlierRun) {
   std::filesystem::remove(dir.file("标题_1700000000001.mp4"));
   const DownloadResult fresh = run("标题_1700000000003.mp4", 2);
   EXPECT_EQ(fresh.end, DownloadEnd::Completed);
-  EXPECT_EQ(ReadFile(dir.file("标题_1700000000003.mp4")), resource);
+  EXPECT_EQ(test::ReadBytes(dir.file("标题_1700000000003.mp4")), resource);
 }
 
 TEST(DownloadEngine, TheRecordResumesAStampedPartialFile) {
-  const std::string resource = Resource(400 * 1024);
+  const std::string resource = test::RandomBytes(400 * 1024);
   MediaServer server([&](const RecordedRequest& request, int) {
     MediaAnswer answer = MediaServer::Serve(resource, request);
     answer.bytesPerSecond = 400 * 1024;
@@ -377,7 +365,7 @@ TEST(DownloadEngine, TheRecordResumesAStampedPartialFile) {
   ASSERT_TRUE(engine.waitIdle(10s));
   EXPECT_EQ(heard.only(1).end, DownloadEnd::Completed);
   EXPECT_EQ(heard.only(1).path, dir.file("标题_1700000000001.mp4"));
-  EXPECT_EQ(ReadFile(dir.file("标题_1700000000001.mp4")), resource);
+  EXPECT_EQ(test::ReadBytes(dir.file("标题_1700000000001.mp4")), resource);
   EXPECT_FALSE(std::filesystem::exists(dir.file("标题_1700000000002.mp4")));
   EXPECT_EQ(server.requests().back().header("Range"), "bytes=" + std::to_string(kept) + "-");
 }
@@ -398,9 +386,9 @@ TEST(DownloadEngine, ExtensionFollowsTheServedType) {
   }
   ASSERT_TRUE(engine.waitIdle(10s));
   EXPECT_EQ(heard.only(0).path, dir.file("a_1.webp"));
-  EXPECT_EQ(ReadFile(dir.file("a_1.webp")), "picture");
+  EXPECT_EQ(test::ReadBytes(dir.file("a_1.webp")), "picture");
   EXPECT_EQ(heard.only(1).path, dir.file("a_2.jpg"));
-  EXPECT_EQ(ReadFile(dir.file("a_2.jpg")), "picture");
+  EXPECT_EQ(test::ReadBytes(dir.file("a_2.jpg")), "picture");
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "download/download_engine.h"
 #include "download/download_record.h"
 #include "download/partial_file.h"
+#include "app/bytes_on_disk.h"
 #include "support/media_server.h"
 #include "support/temp_dir.h"
 
@@ -19,18 +19,6 @@ using namespace std::chrono_literals;
 using test::MediaAnswer;
 using test::MediaServer;
 using test::RecordedRequest;
-
-std::string Resource(size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  std::string bytes(size, '\0');
-  for (auto& byte : bytes) byte = static_cast<char>(random());
-  return bytes;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
@@ -72,9 +60,9 @@ constexpr std::int64_t kCut = 50 * 1024;
 // partial file; then the server serves whatever the case says, and a second run must end
 // with exactly the bytes it served last.
 TEST(WholeFiles, AResumeContinuesOnlyTheSameBytes) {
-  const std::string first = Resource(kSize, 1);
-  const std::string sameSizeOther = Resource(kSize, 2);
-  const std::string longer = Resource(kSize + 777, 3);
+  const std::string first = test::RandomBytes(kSize, 1);
+  const std::string sameSizeOther = test::RandomBytes(kSize, 2);
+  const std::string longer = test::RandomBytes(kSize + 777, 3);
   using Handler = std::function<MediaAnswer(const RecordedRequest&)>;
   struct Case {
     const char* name;
@@ -134,7 +122,7 @@ TEST(WholeFiles, AResumeContinuesOnlyTheSameBytes) {
     const DownloadResult cut = RunOne(Job(server.url("/v"), path), RetryPolicy{{}});
     EXPECT_EQ(cut.end, DownloadEnd::Failed);
     EXPECT_FALSE(Exists(path));
-    EXPECT_EQ(ReadFile(path + ".part"), first.substr(0, kCut));
+    EXPECT_EQ(test::ReadBytes(path + ".part"), first.substr(0, kCut));
     const ResourceIdentity kept = LoadPartFacts(path);
     EXPECT_EQ(kept.length, static_cast<std::int64_t>(kSize));
     EXPECT_EQ(kept.etag, "\"v1\"");
@@ -143,7 +131,7 @@ TEST(WholeFiles, AResumeContinuesOnlyTheSameBytes) {
     const DownloadResult result = RunOne(Job(server.url("/v"), path));
     EXPECT_EQ(result.end, DownloadEnd::Completed) << result.error;
     EXPECT_EQ(result.error, "");
-    EXPECT_TRUE(ReadFile(path) == c.last) << "the file is not the last served resource";
+    EXPECT_TRUE(test::ReadBytes(path) == c.last) << "the file is not the last served resource";
     EXPECT_FALSE(Exists(path + ".part"));
     EXPECT_FALSE(Exists(path + ".part.meta"));
     const auto requests = server.requests();
@@ -155,7 +143,7 @@ TEST(WholeFiles, AResumeContinuesOnlyTheSameBytes) {
 
 TEST(WholeFiles, AResumeTheServerNeverFitsRestartsOnceThenFailsAndLeavesNothing) {
   // Every range is answered from one byte further on, also a fresh request from zero.
-  const std::string resource = Resource(kSize, 4);
+  const std::string resource = test::RandomBytes(kSize, 4);
   MediaServer server([&](const RecordedRequest& request, int) {
     const std::int64_t start = RangeStart(request) + 1;
     return Answer(206, resource.substr(static_cast<size_t>(start)),
@@ -180,7 +168,7 @@ TEST(WholeFiles, AResumeTheServerNeverFitsRestartsOnceThenFailsAndLeavesNothing)
 }
 
 TEST(WholeFiles, AnUnfinishedFileOfAnOlderBuildIsContinuedAsThePartialFile) {
-  const std::string resource = Resource(kSize, 5);
+  const std::string resource = test::RandomBytes(kSize, 5);
   MediaServer server(
       [&](const RecordedRequest& request, int) { return MediaServer::Serve(resource, request); });
   test::TempDir dir;
@@ -190,13 +178,13 @@ TEST(WholeFiles, AnUnfinishedFileOfAnOlderBuildIsContinuedAsThePartialFile) {
   const DownloadResult result = RunOne(Job(server.url("/v"), path));
 
   EXPECT_EQ(result.end, DownloadEnd::Completed) << result.error;
-  EXPECT_TRUE(ReadFile(path) == resource);
+  EXPECT_TRUE(test::ReadBytes(path) == resource);
   EXPECT_EQ(server.requests().back().header("Range"), "bytes=3000-");
   EXPECT_FALSE(Exists(path + ".part"));
 }
 
 TEST(WholeFiles, PassingFaultsAreRetriedAndASuccessCarriesNoErrorText) {
-  const std::string resource = Resource(kSize, 6);
+  const std::string resource = test::RandomBytes(kSize, 6);
   struct Case {
     const char* name;
     std::function<MediaAnswer(const RecordedRequest&, int)> serve;
@@ -222,12 +210,12 @@ TEST(WholeFiles, PassingFaultsAreRetriedAndASuccessCarriesNoErrorText) {
     EXPECT_EQ(result.end, DownloadEnd::Completed);
     EXPECT_EQ(result.attempts, 2);
     EXPECT_EQ(result.error, "");
-    EXPECT_TRUE(ReadFile(dir.file("v.mp4")) == resource);
+    EXPECT_TRUE(test::ReadBytes(dir.file("v.mp4")) == resource);
   }
 }
 
 TEST(WholeFiles, TwoJobsForOneFileNeverWriteAtOnce) {
-  const std::string resource = Resource(kSize, 7);
+  const std::string resource = test::RandomBytes(kSize, 7);
   MediaServer server([&](const RecordedRequest& request, int) {
     MediaAnswer answer = MediaServer::Serve(resource, request);
     answer.bytesPerSecond = 1024 * 1024;
@@ -255,12 +243,12 @@ TEST(WholeFiles, TwoJobsForOneFileNeverWriteAtOnce) {
     EXPECT_EQ(results[i].path, dir.file("标题_1.mp4")) << i;
   }
   EXPECT_EQ(server.requestCount("GET"), 1);
-  EXPECT_TRUE(ReadFile(dir.file("标题_1.mp4")) == resource);
+  EXPECT_TRUE(test::ReadBytes(dir.file("标题_1.mp4")) == resource);
   EXPECT_FALSE(Exists(dir.file("标题_2.mp4")));
 }
 
 TEST(WholeFiles, AListenerThatThrowsNeitherStopsTheDownloadNorTheEngine) {
-  const std::string resource = Resource(kSize, 8);
+  const std::string resource = test::RandomBytes(kSize, 8);
   MediaServer server([&](const RecordedRequest& request, int) {
     MediaAnswer answer = MediaServer::Serve(resource, request);
     answer.bytesPerSecond = 400 * 1024;
@@ -285,8 +273,8 @@ TEST(WholeFiles, AListenerThatThrowsNeitherStopsTheDownloadNorTheEngine) {
   ASSERT_TRUE(engine.waitIdle(10s));
   EXPECT_EQ(finished, 2);
   EXPECT_EQ(engine.unfinished(), 0);
-  EXPECT_TRUE(ReadFile(dir.file("a.mp4")) == resource);
-  EXPECT_TRUE(ReadFile(dir.file("b.mp4")) == resource);
+  EXPECT_TRUE(test::ReadBytes(dir.file("a.mp4")) == resource);
+  EXPECT_TRUE(test::ReadBytes(dir.file("b.mp4")) == resource);
 }
 
 TEST(PartFacts, ReadBackWhatWasWrittenAndIgnoreWhatTheyDoNotKnow) {

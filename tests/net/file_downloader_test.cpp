@@ -10,9 +10,9 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <thread>
 
+#include "app/bytes_on_disk.h"
 #include "support/raw_http_server.h"
 #include "support/temp_dir.h"
 #include "support/test_ca.h"
@@ -24,22 +24,6 @@ namespace {
 using test::RawHttpServer;
 using test::RawResponse;
 using test::RecordedRequest;
-
-std::string Resource(size_t size) {
-  std::mt19937 random(42);
-  std::string bytes(size, '\0');
-  for (auto& byte : bytes) byte = static_cast<char>(random());
-  return bytes;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // The offset N of "Range: bytes=N-", or -1 without a range.
 long long RangeStart(const RecordedRequest& request) {
@@ -71,7 +55,7 @@ std::string UnreachableUrl() {
 }
 
 TEST(DownloadFile, NewFileGetsTheWholeBodyAndSendsTheFixedRequestLines) {
-  const std::string resource = Resource(5000);
+  const std::string resource = test::RandomBytes(5000);
   RawHttpServer server(
       [&](const RecordedRequest&) { return RawResponse{RawHttpServer::Reply(200, resource)}; });
   test::TempDir dir;
@@ -83,7 +67,7 @@ TEST(DownloadFile, NewFileGetsTheWholeBodyAndSendsTheFixedRequestLines) {
   EXPECT_EQ(outcome.error, "");
   EXPECT_EQ(outcome.status, 200);
   EXPECT_EQ(outcome.bytesWritten, 5000);
-  EXPECT_EQ(ReadFile(path), resource);
+  EXPECT_EQ(test::ReadBytes(path), resource);
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].requestLine, "GET /v.mp4 HTTP/1.1");
@@ -99,7 +83,7 @@ TEST(DownloadFile, NewFileGetsTheWholeBodyAndSendsTheFixedRequestLines) {
 }
 
 TEST(DownloadFile, ExistingFileIsContinuedOrRestartedAsTheAnswerSays) {
-  const std::string resource = Resource(3000);
+  const std::string resource = test::RandomBytes(3000);
   const struct {
     const char* name;
     bool honoursRange;
@@ -115,13 +99,13 @@ TEST(DownloadFile, ExistingFileIsContinuedOrRestartedAsTheAnswerSays) {
     });
     test::TempDir dir;
     const std::string path = dir.file("ep.mp4");
-    WriteFile(path, resource.substr(0, 1000));
+    test::WriteBytes(path, resource.substr(0, 1000));
 
     const DownloadOutcome outcome = FileDownloader::DownloadFile(server.url("/v"), path);
 
     EXPECT_TRUE(outcome.complete) << c.name << ": " << outcome.error;
     EXPECT_EQ(outcome.bytesWritten, c.bytesWritten) << c.name;
-    EXPECT_EQ(ReadFile(path), resource) << c.name;
+    EXPECT_EQ(test::ReadBytes(path), resource) << c.name;
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].header("Range"), "bytes=1000-") << c.name;
@@ -129,24 +113,24 @@ TEST(DownloadFile, ExistingFileIsContinuedOrRestartedAsTheAnswerSays) {
 }
 
 TEST(DownloadFile, CompleteFileAnsweredWith416IsDone) {
-  const std::string resource = Resource(1000);
+  const std::string resource = test::RandomBytes(1000);
   RawHttpServer server(
       [&](const RecordedRequest& request) { return ServeRange(resource, request); });
   test::TempDir dir;
   const std::string path = dir.file("done.mp4");
-  WriteFile(path, resource);
+  test::WriteBytes(path, resource);
 
   const DownloadOutcome outcome = FileDownloader::DownloadFile(server.url("/v"), path);
   EXPECT_TRUE(outcome.complete) << outcome.error;
   EXPECT_EQ(outcome.status, 416);
   EXPECT_EQ(outcome.bytesWritten, 0);
-  EXPECT_EQ(ReadFile(path), resource);
+  EXPECT_EQ(test::ReadBytes(path), resource);
 
   // A file longer than the resource is not the resource: it starts over from zero.
-  WriteFile(path, resource + "extra");
+  test::WriteBytes(path, resource + "extra");
   const DownloadOutcome longer = FileDownloader::DownloadFile(server.url("/v"), path);
   EXPECT_TRUE(longer.complete) << longer.error;
-  EXPECT_EQ(ReadFile(path), resource);
+  EXPECT_EQ(test::ReadBytes(path), resource);
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[1].header("Range"), "bytes=1005-");
@@ -175,9 +159,9 @@ TEST(DownloadFile, RefusedAnswersWriteNothingAndLeaveNoNewFile) {
     EXPECT_NE(outcome.error, "") << c.name;
     EXPECT_FALSE(std::filesystem::exists(path)) << c.name;
 
-    WriteFile(path, "kept");
+    test::WriteBytes(path, "kept");
     EXPECT_FALSE(FileDownloader::DownloadFile(server.url("/v"), path).complete) << c.name;
-    EXPECT_EQ(ReadFile(path), c.existingAfter) << c.name;
+    EXPECT_EQ(test::ReadBytes(path), c.existingAfter) << c.name;
   }
   RawHttpServer notFound(
       [](const RecordedRequest&) { return RawResponse{RawHttpServer::Reply(404, "missing")}; });
@@ -195,7 +179,7 @@ TEST(DownloadFile, ChunkedBodyIsWritten) {
   const DownloadOutcome outcome =
       FileDownloader::DownloadFile(server.url("/v"), dir.file("chunked.mp3"));
   EXPECT_TRUE(outcome.complete) << outcome.error;
-  EXPECT_EQ(ReadFile(dir.file("chunked.mp3")), "hello world");
+  EXPECT_EQ(test::ReadBytes(dir.file("chunked.mp3")), "hello world");
 }
 
 TEST(DownloadFile, UnreachableHostOrMissingFolderLeavesNoFile) {
@@ -274,7 +258,7 @@ TEST(DownloadFile, PassingConnectionFaultsAreInterruptionsThatMayBeRetried) {
 
 TEST(DownloadFile, CutConnectionKeepsThePartAndTheNextCallCompletesIt) {
   // Larger than the write buffer, so that a cut also tests what is flushed.
-  const std::string resource = Resource(3 * 1024 * 1024 + 123);
+  const std::string resource = test::RandomBytes(3 * 1024 * 1024 + 123);
   const size_t cut = 1536 * 1024 + 7;
   std::atomic<int> calls{0};
   RawHttpServer server([&](const RecordedRequest& request) {
@@ -291,17 +275,17 @@ TEST(DownloadFile, CutConnectionKeepsThePartAndTheNextCallCompletesIt) {
   EXPECT_FALSE(first.complete);
   EXPECT_NE(first.error, "");
   EXPECT_EQ(first.bytesWritten, static_cast<long long>(cut));
-  EXPECT_EQ(ReadFile(path), resource.substr(0, cut));
+  EXPECT_EQ(test::ReadBytes(path), resource.substr(0, cut));
 
   const DownloadOutcome second = FileDownloader::DownloadFile(server.url("/v"), path);
   EXPECT_TRUE(second.complete) << second.error;
   EXPECT_EQ(second.status, 206);
-  EXPECT_EQ(ReadFile(path) == resource, true);
+  EXPECT_EQ(test::ReadBytes(path) == resource, true);
   EXPECT_EQ(server.requests().back().header("Range"), "bytes=" + std::to_string(cut) + "-");
 }
 
 TEST(DownloadFile, ShortPartialAnswersAreAskedForAgainUntilTheEnd) {
-  const std::string resource = Resource(2500);
+  const std::string resource = test::RandomBytes(2500);
   RawHttpServer server([&](const RecordedRequest& request) {
     // Serves at most 1000 bytes per answer, as some media servers do.
     const auto start = static_cast<size_t>(RangeStart(request));
@@ -314,7 +298,7 @@ TEST(DownloadFile, ShortPartialAnswersAreAskedForAgainUntilTheEnd) {
   test::TempDir dir;
   const DownloadOutcome outcome = FileDownloader::DownloadFile(server.url("/v"), dir.file("v"));
   EXPECT_TRUE(outcome.complete) << outcome.error;
-  EXPECT_EQ(ReadFile(dir.file("v")), resource);
+  EXPECT_EQ(test::ReadBytes(dir.file("v")), resource);
   EXPECT_EQ(server.requests().size(), 3u);
 }
 
@@ -348,17 +332,17 @@ TEST(DownloadFile, CompressedBodyIsStoredDecodedOrNotAtAll) {
   test::TempDir dir;
   const DownloadOutcome fresh = FileDownloader::DownloadFile(server.url("/v"), dir.file("a"));
   EXPECT_TRUE(fresh.complete) << fresh.error;
-  EXPECT_EQ(ReadFile(dir.file("a")), media);
+  EXPECT_EQ(test::ReadBytes(dir.file("a")), media);
 
-  WriteFile(dir.file("b"), std::string(10, 'm'));
+  test::WriteBytes(dir.file("b"), std::string(10, 'm'));
   const DownloadOutcome resumed = FileDownloader::DownloadFile(server.url("/v"), dir.file("b"));
   EXPECT_FALSE(resumed.complete);
-  EXPECT_EQ(ReadFile(dir.file("b")), std::string(10, 'm'));
+  EXPECT_EQ(test::ReadBytes(dir.file("b")), std::string(10, 'm'));
 }
 
 TEST(DownloadFile, FollowsRedirectsOverVerifiedTls) {
   test::UseTestCa();
-  const std::string resource = Resource(4000);
+  const std::string resource = test::RandomBytes(4000);
   test::TestServer media(test::TestTls::Trusted);
   media.server().Get(
       "/old", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/new"); });
@@ -371,7 +355,7 @@ TEST(DownloadFile, FollowsRedirectsOverVerifiedTls) {
   const DownloadOutcome outcome =
       FileDownloader::DownloadFile(media.url("/old"), dir.file("v.mp4"));
   EXPECT_TRUE(outcome.complete) << outcome.error;
-  EXPECT_EQ(ReadFile(dir.file("v.mp4")), resource);
+  EXPECT_EQ(test::ReadBytes(dir.file("v.mp4")), resource);
 
   test::TestServer untrusted(test::TestTls::Untrusted);
   untrusted.start();
@@ -380,7 +364,7 @@ TEST(DownloadFile, FollowsRedirectsOverVerifiedTls) {
 }
 
 TEST(DownloadFile, ProgressIsReportedAndCanCancel) {
-  const std::string resource = Resource(4 * 1024 * 1024);
+  const std::string resource = test::RandomBytes(4 * 1024 * 1024);
   test::TestServer web;
   web.server().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
     res.set_content_provider(resource.size(), "video/mp4",
@@ -416,7 +400,7 @@ TEST(DownloadFile, ProgressIsReportedAndCanCancel) {
   const auto kept = std::filesystem::file_size(dir.file("c"));
   EXPECT_GE(kept, 1024u * 1024u);
   EXPECT_LT(kept, resource.size());
-  EXPECT_EQ(ReadFile(dir.file("c")), resource.substr(0, kept));
+  EXPECT_EQ(test::ReadBytes(dir.file("c")), resource.substr(0, kept));
 }
 
 }  // namespace
