@@ -37,22 +37,23 @@ BiliStream ReadDashEntry(const nlohmann::json& entry) {
   return stream;
 }
 
+void AddDashEntry(const nlohmann::json& entry, std::vector<BiliStream>& streams) {
+  BiliStream stream = ReadDashEntry(entry);
+  if (!stream.url.empty()) streams.push_back(std::move(stream));
+}
+
 std::vector<BiliStream> ReadDashList(const nlohmann::json& list) {
   std::vector<BiliStream> streams;
-  for (const nlohmann::json& entry : list) {
-    BiliStream stream = ReadDashEntry(entry);
-    if (!stream.url.empty()) streams.push_back(std::move(stream));
-  }
+  for (const nlohmann::json& entry : list) AddDashEntry(entry, streams);
   return streams;
 }
 
-// "dash.flac.audio" is one object, "dash.dolby.audio" a list.
+// "dash.flac.audio" is one object, "dash.dolby.audio" a list. Both are read in place: a
+// copy would copy whatever the answer nests inside, one call deeper per level.
 std::vector<BiliStream> ReadSoundList(const nlohmann::json& holder) {
-  const nlohmann::json& audio =
-      holder.is_object() && holder.contains("audio") ? holder["audio"] : nlohmann::json();
-  if (audio.is_object()) return ReadDashList(nlohmann::json::array({audio}));
-  if (audio.is_array()) return ReadDashList(audio);
-  return {};
+  std::vector<BiliStream> streams = ReadDashList(ArrayMember(holder, "audio"));
+  AddDashEntry(ObjectMember(holder, "audio"), streams);
+  return streams;
 }
 
 std::vector<BiliStream> ReadDurl(const nlohmann::json& list) {
