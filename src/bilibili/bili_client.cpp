@@ -52,6 +52,14 @@ BiliResult<T> WithRiskControl(BiliResult<T> result, int status) {
   return result;
 }
 
+// Whether an answer to a signed request refused the signature: -403, or a voucher where
+// the data should be.
+bool SignatureRefused(const std::string& body) {
+  const nlohmann::json answer = ParseBiliAnswer(body);
+  return IntegerMember(answer, "code") == -403 ||
+         !TextMember(ObjectMember(answer, "data"), "v_voucher").empty();
+}
+
 }  // namespace
 
 std::vector<std::string> BiliHeaderLines() {
@@ -140,6 +148,29 @@ BiliResult<BiliStreamSet> BiliClient::signedPlayurl(
     result = WithRiskControl(ReadPlayurlAnswer(answer.body), answer.status);
     if (result.error != BiliError::kAccessDenied) break;
   }
+  return result;
+}
+
+BiliResult<std::string> BiliClient::fetch(const std::string& path, const Params& params,
+                                          bool sign) const {
+  std::string query;
+  for (const auto& [name, value] : params) query += (query.empty() ? "" : "&") + name + "=" + value;
+  Answer answer;
+  for (bool refresh : {false, true}) {
+    if (sign) {
+      const WbiKeys keys = WbiKeyCache::instance().keys(
+          WbiKeyCache::today(), [this] { return fetchKeys(); }, refresh);
+      const std::string mixinKey = WbiMixinKey(keys);
+      if (mixinKey.empty()) return Failure<std::string>(BiliError::kNetwork);
+      query = WbiSignedQuery(params, mixinKey, UnixSeconds());
+    }
+    answer = get(m_sites.api + path + "?" + query);
+    if (answer.status == 0) return Failure<std::string>(BiliError::kNetwork);
+    if (answer.status == 412) return Failure<std::string>(BiliError::kRiskControl, -412);
+    if (!sign || !SignatureRefused(answer.body)) break;
+  }
+  BiliResult<std::string> result;
+  result.value = std::move(answer.body);
   return result;
 }
 

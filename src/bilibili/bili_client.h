@@ -54,6 +54,14 @@ class BiliClient {
   // BiliHeaderLines() like every media address.
   BiliResult<BiliStream> playableMp4(const std::string& bvid, std::int64_t cid) const;
 
+  using Params = std::vector<std::pair<std::string, std::string>>;
+  // The body of an interface GET of `path` ("/x/…") with `params` (unsigned values go as
+  // they are, so they hold no characters to encode), signed ("wts" and
+  // "w_rid") when `sign` is set, for the caller to read: a refused signature (-403, or a
+  // voucher instead of data) fetches fresh keys and signs once more. kNetwork when no
+  // answer came, kRiskControl for an HTTP 412.
+  BiliResult<std::string> fetch(const std::string& path, const Params& params, bool sign) const;
+
  private:
   struct Answer {
     std::string body;

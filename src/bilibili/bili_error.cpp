@@ -16,6 +16,8 @@ std::string BiliErrorMessage(BiliError error, int apiCode) {
       return "该视频有地区限制，当前地区无法观看";
     case BiliError::kPaidContent:
       return "番剧、课程和付费视频无法解析";
+    case BiliError::kMembersOnly:
+      return "该剧集为大会员专享，当前账号无法观看";
     case BiliError::kRiskControl:
       return "请求被B站风控拦截（代码 " + std::to_string(apiCode == 0 ? -412 : apiCode) +
              "），请稍后再试，或设置哔哩CK后重试";

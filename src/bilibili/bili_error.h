@@ -12,6 +12,7 @@ enum class BiliError {
   kUnavailable,   // deleted, private, under review or never existed
   kRegionLocked,  // not open in the user's region
   kPaidContent,   // bangumi, film, course or paid-only video
+  kMembersOnly,   // a bangumi episode for paying members (大会员) only, or only its preview
   kRiskControl,   // the site's risk control refused the request (-412, -352)
   kAccessDenied,  // refused (-403) even with fresh signing keys
   kBadAnswer,     // an answer that could not be read

@@ -1,17 +1,11 @@
 #include "bilibili/bili_view.h"
 
 #include "bilibili/bili_answer.h"
+#include "bilibili/bili_list_page.h"
 #include "video/video_record.h"
 
 namespace shiliu {
 namespace {
-
-// Covers come as "http://i1.hdslb.com/…" or "//i1.hdslb.com/…"; both hosts serve https.
-std::string SecureAddress(std::string address) {
-  if (address.starts_with("//")) return "https:" + address;
-  if (address.starts_with("http://")) return "https://" + address.substr(7);
-  return address;
-}
 
 int SmallInteger(const nlohmann::json& object, const char* name) {
   const std::int64_t value = IntegerMember(object, name);
@@ -52,7 +46,7 @@ BiliResult<BiliVideo> ReadViewAnswer(std::string_view body) {
   video.bvid = TextMember(data, "bvid");
   video.aid = IntegerMember(data, "aid");
   video.title = TextMember(data, "title");
-  video.cover = SecureAddress(TextMember(data, "pic"));
+  video.cover = HttpsAddress(TextMember(data, "pic"));
   for (const nlohmann::json& entry : ArrayMember(data, "pages")) {
     BiliPage page = ReadPage(entry);
     if (page.cid > 0) video.pages.push_back(std::move(page));
