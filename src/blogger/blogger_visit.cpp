@@ -16,6 +16,8 @@ std::uint64_t BloggerVisit::StartVisit() {
     m_profileCaptured = false;
     m_profileText.clear();
     m_pages.clear();
+    m_list = CapturedList{};
+    m_listStarted = false;
     m_mode = kIdle;
   }
   m_changed.notify_all();
@@ -61,7 +63,8 @@ CaptureResult BloggerVisit::storePage(const std::string& body, int pagesWanted) 
   std::uint64_t visit = 0;
   {
     std::lock_guard lock(m_mutex);
-    if (!pageWanted(pagesWanted))
+    const bool worksShown = !m_listStarted || m_list.kind == ListKind::kWorks;
+    if (m_mode != kIdle || (worksShown && !pageWanted(pagesWanted)))
       return {CaptureOutcome::kIgnored, static_cast<int>(m_pages.size())};
     visit = m_visit;
   }
@@ -72,10 +75,61 @@ CaptureResult BloggerVisit::storePage(const std::string& body, int pagesWanted) 
 
   std::lock_guard lock(m_mutex);
   // An analysis or a player may have started while the page was read.
-  if (m_visit != visit || !pageWanted(pagesWanted))
+  if (m_visit != visit || m_mode != kIdle)
     return {CaptureOutcome::kIgnored, static_cast<int>(m_pages.size())};
+  const bool newList = switchTo(CapturedList{});
+  if (!pageWanted(pagesWanted))
+    return {CaptureOutcome::kIgnored, static_cast<int>(m_pages.size()), newList};
   m_pages.push_back(std::move(rows));
-  return {CaptureOutcome::kPageStored, static_cast<int>(m_pages.size())};
+  return {CaptureOutcome::kPageStored, static_cast<int>(m_pages.size()), newList};
+}
+
+CaptureResult BloggerVisit::StoreListPage(CapturedList list, ListPage page, int pagesWanted) {
+  CaptureResult result;
+  {
+    std::lock_guard lock(m_mutex);
+    if (m_mode != kIdle) return {CaptureOutcome::kIgnored, static_cast<int>(m_pages.size())};
+    const bool sameListWithPages = m_listStarted && m_list.sameList(list) && !m_pages.empty();
+    if (page.rows.empty() || page.refusal != ListRefusal::kNone) {
+      if (sameListWithPages) {
+        m_list.hasMore = false;
+        return {CaptureOutcome::kIgnored, static_cast<int>(m_pages.size())};
+      }
+      list.hasMore = false;
+      result.newList = switchTo(list);
+      m_pages.clear();
+      result.outcome = page.refusal != ListRefusal::kNone ? CaptureOutcome::kRefused
+                                                          : CaptureOutcome::kEmptyList;
+    } else {
+      list.hasMore = page.hasMore;
+      result.newList = switchTo(list);
+      if (!pageWanted(pagesWanted)) {
+        result.pagesCaptured = static_cast<int>(m_pages.size());
+        return result;
+      }
+      m_list.hasMore = page.hasMore;
+      if (m_list.name.empty()) m_list.name = list.name;
+      m_pages.push_back(std::move(page.rows));
+      result.outcome = CaptureOutcome::kPageStored;
+    }
+    result.pagesCaptured = static_cast<int>(m_pages.size());
+  }
+  m_changed.notify_all();
+  return result;
+}
+
+bool BloggerVisit::switchTo(const CapturedList& list) {
+  const bool another = !m_listStarted || !m_list.sameList(list);
+  m_listStarted = true;
+  if (!another) return false;
+  m_list = list;
+  m_pages.clear();
+  return true;
+}
+
+CapturedList BloggerVisit::list() const {
+  std::lock_guard lock(m_mutex);
+  return m_list;
 }
 
 bool BloggerVisit::pageWanted(int pagesWanted) const {
@@ -115,9 +169,11 @@ void BloggerVisit::setMode(int mode) {
 ProfileWait BloggerVisit::WaitForProfile(std::uint64_t visit, std::chrono::milliseconds timeout,
                                          std::string* text) const {
   std::unique_lock lock(m_mutex);
-  m_changed.wait_for(lock, timeout, [&] { return m_visit != visit || m_profileCaptured; });
+  auto listShown = [&] { return m_listStarted && m_list.kind != ListKind::kWorks; };
+  m_changed.wait_for(lock, timeout,
+                     [&] { return m_visit != visit || m_profileCaptured || listShown(); });
   if (m_visit != visit) return ProfileWait::kSuperseded;
-  if (!m_profileCaptured) return ProfileWait::kTimedOut;
+  if (!m_profileCaptured) return listShown() ? ProfileWait::kListShown : ProfileWait::kTimedOut;
   if (text) *text = m_profileText;
   return ProfileWait::kCaptured;
 }

@@ -9,4 +9,8 @@ bool ScrollingDone(int pagesCaptured, int pagesWanted, int totalWorks, bool prof
   return !(moreWanted && moreExist && profileCaptured);
 }
 
+bool ListScrollingDone(int pagesCaptured, int pagesWanted, bool hasMore) {
+  return !hasMore || (pagesCaptured > 0 && pagesCaptured >= pagesWanted);
+}
+
 }  // namespace shiliu

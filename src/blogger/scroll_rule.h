@@ -12,4 +12,9 @@ inline constexpr int kWorksPerPage = 20;
 // of the blogger's works, and the profile has been seen.
 bool ScrollingDone(int pagesCaptured, int pagesWanted, int totalWorks, bool profileCaptured);
 
+// The same for the user's other lists, whose size no profile gives: it stops once the
+// last answer said there is no more (a refused or empty list included) or, after the
+// first page, once the pages wanted are there.
+bool ListScrollingDone(int pagesCaptured, int pagesWanted, bool hasMore);
+
 }  // namespace shiliu

@@ -1,7 +1,11 @@
 #include "blogger/works_download.h"
 
+#include <filesystem>
+#include <optional>
+
 #include "app/download_folder.h"
 #include "app/download_names.h"
+#include "download/download_record.h"
 #include "video/picture_jobs.h"
 
 namespace shiliu {
@@ -28,6 +32,19 @@ std::vector<MediaJob> WorkMediaJobs(const std::string& folder, const WorksRow& w
   take(choice.cover, work.coverUrl, kCoverMedia);
   take(choice.music, work.musicUrl, kMusicMedia);
   return jobs;
+}
+
+bool WorkSavedWhole(const std::string& folder, const WorksRow& work) {
+  const std::vector<MediaJob> files = WorkMediaJobs(folder, work, {.video = true}, -1);
+  if (files.empty()) return false;
+  const DownloadRecord record(folder);
+  for (const MediaJob& file : files) {
+    const std::optional<std::string> name = record.find(file.job.workId, file.job.kind);
+    std::error_code error;
+    if (!name || !std::filesystem::is_regular_file(std::filesystem::u8path(folder + *name), error))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace shiliu

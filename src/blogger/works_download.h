@@ -18,6 +18,9 @@ struct WorksMediaChoice {
   bool any() const { return video || cover || music; }
 };
 
+// The status of a row whose work is saved whole in the list's folder already.
+inline constexpr char kWorksSavedStatus[] = "已下载";
+
 // Makes sure DownloadRoot and, in it, the blogger's folder (named after the author with
 // DownloadFolderFor, so no author text can lead elsewhere) exist, one level at a time.
 // Returns the folder's path, ending in "/".
@@ -30,5 +33,10 @@ std::string PrepareBloggerFolder(const std::string& author);
 // a batch gives its works offsets 0, 1, 2, ... so that no two share a name.
 std::vector<MediaJob> WorkMediaJobs(const std::string& folder, const WorksRow& work,
                                     const WorksMediaChoice& choice, int row, int offset = 0);
+
+// Whether the folder's download record names, for every file of the work's video (the
+// pictures of an image post), a file that is there whole; a partial file does not count.
+// False for a work without a video address or pictures.
+bool WorkSavedWhole(const std::string& folder, const WorksRow& work);
 
 }  // namespace shiliu

@@ -175,5 +175,72 @@ TEST(BloggerVisitTest, AProfileWaitEndsWithTheProfileOrTheNextVisit) {
   EXPECT_FALSE(visit.isCurrent(second));
 }
 
+// A list page read as the capture reads it.
+ListPage LikesPage(std::initializer_list<const char*> ids, bool hasMore = true) {
+  ListPage page = ReadListPage(ListKind::kLikes, Page(ids), "https://www.douyin.com/", false);
+  page.hasMore = hasMore;
+  return page;
+}
+
+TEST(BloggerVisitTest, APageOfAnotherListStartsItAfresh) {
+  BloggerVisit visit;
+  visit.StartVisit();
+  EXPECT_TRUE(visit.StoreCapturedBody(kWorksPageTag, Page({"1"}), 3).newList);
+  const CapturedList likes{ListKind::kLikes, "", "喜欢"};
+  CaptureResult result = visit.StoreListPage(likes, LikesPage({"2", "3"}), 3);
+  EXPECT_EQ(result.outcome, CaptureOutcome::kPageStored);
+  EXPECT_TRUE(result.newList);
+  EXPECT_EQ(result.pagesCaptured, 1);
+  result = visit.StoreListPage(likes, LikesPage({"4"}, false), 3);
+  EXPECT_FALSE(result.newList);
+  EXPECT_EQ(result.pagesCaptured, 2);
+  EXPECT_EQ(visit.list().kind, ListKind::kLikes);
+  EXPECT_FALSE(visit.list().hasMore);
+  ASSERT_EQ(visit.worksPages().size(), 2u);
+  EXPECT_EQ(visit.worksPages()[0][0].title, "作品2");
+
+  // Two folders are two lists; the second's pages replace the first's.
+  visit.StoreListPage({ListKind::kFolder, "1", "旅行"}, LikesPage({"5"}), 3);
+  result = visit.StoreListPage({ListKind::kFolder, "2", "美食"}, LikesPage({"6"}), 3);
+  EXPECT_TRUE(result.newList);
+  EXPECT_EQ(visit.list().name, "美食");
+  EXPECT_EQ(visit.worksPages().size(), 1u);
+
+  // Back on the works tab.
+  result = visit.StoreCapturedBody(kWorksPageTag, Page({"7"}), 3);
+  EXPECT_TRUE(result.newList);
+  EXPECT_EQ(result.pagesCaptured, 1);
+  EXPECT_EQ(visit.list().kind, ListKind::kWorks);
+}
+
+TEST(BloggerVisitTest, ARefusedOrEmptyListHasNoPagesButEndsTheLastOne) {
+  BloggerVisit visit;
+  visit.StartVisit();
+  const CapturedList likes{ListKind::kLikes, "", "喜欢"};
+  visit.StoreListPage(likes, LikesPage({"1"}), 3);
+  ListPage refused;
+  refused.refusal = ListRefusal::kNotLoggedIn;
+  // The list already has pages: a refused later page changes nothing but ends it.
+  EXPECT_EQ(visit.StoreListPage(likes, refused, 3).outcome, CaptureOutcome::kIgnored);
+  EXPECT_EQ(visit.pagesCaptured(), 1);
+  EXPECT_FALSE(visit.list().hasMore);
+
+  const CapturedList saved{ListKind::kSaved, "", "收藏"};
+  const CaptureResult result = visit.StoreListPage(saved, refused, 3);
+  EXPECT_EQ(result.outcome, CaptureOutcome::kRefused);
+  EXPECT_TRUE(result.newList);
+  EXPECT_EQ(visit.pagesCaptured(), 0);
+  EXPECT_EQ(visit.StoreListPage({ListKind::kFolders, "", "收藏夹"}, ListPage{}, 3).outcome,
+            CaptureOutcome::kEmptyList);
+
+  // A list shown before any profile ends the wait for it.
+  std::string text;
+  EXPECT_EQ(visit.WaitForProfile(visit.currentVisit(), 0ms, &text), ProfileWait::kListShown);
+  // While an analysis runs, nothing changes.
+  visit.setMode(BloggerVisit::kAnalysing);
+  EXPECT_EQ(visit.StoreListPage(likes, LikesPage({"9"}), 3).outcome, CaptureOutcome::kIgnored);
+  EXPECT_EQ(visit.list().kind, ListKind::kFolders);
+}
+
 }  // namespace
 }  // namespace shiliu

@@ -23,5 +23,19 @@ TEST(ScrollRuleTest, StopsWhenEnoughPagesOrAllWorksAreCaptured) {
         << c.pages << "/" << c.wanted << " of " << c.total << " profile " << c.profile;
 }
 
+TEST(ScrollRuleTest, OtherListsStopAtThePagesWantedOrTheirEnd) {
+  const struct {
+    int pages, wanted;
+    bool hasMore, done;
+  } cases[] = {
+      {0, 2, true, false}, {1, 2, true, false}, {2, 2, true, true},
+      {1, 2, false, true},  // the list ended
+      {0, 2, false, true},  // refused or empty: nothing will come
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ListScrollingDone(c.pages, c.wanted, c.hasMore), c.done)
+        << c.pages << "/" << c.wanted << " more " << c.hasMore;
+}
+
 }  // namespace
 }  // namespace shiliu

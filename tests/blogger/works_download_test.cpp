@@ -103,5 +103,34 @@ TEST_F(WorksDownloadTest, FailedDownloadsLeaveNoEmptyFile) {
   EXPECT_TRUE(test::SavedFileNames(folder)[0].ends_with(".jpg"));
 }
 
+TEST_F(WorksDownloadTest, AWorkCountsAsSavedOnlyWhenAllItsFilesAreWhole) {
+  const std::string folder = PrepareBloggerFolder("石榴_喜欢");
+  const WorksRow work = Work("作品");
+  EXPECT_FALSE(WorkSavedWhole(folder, work));
+  const auto video = WorkMediaJobs(folder, work, {true, false, false}, 0);
+  ASSERT_EQ(test::RunJobs({video[0].job})[0].end, DownloadEnd::Completed);
+  EXPECT_TRUE(WorkSavedWhole(folder, work));
+  // Saved under another stamped name by an earlier run: the record finds it.
+  EXPECT_TRUE(WorkSavedWhole(folder, Work("作品")));
+
+  // Only its partial file is left: not saved.
+  const std::string path = test::SavedFileNames(folder)[0];
+  fs::rename(folder + path, folder + path + ".part");
+  EXPECT_FALSE(WorkSavedWhole(folder, work));
+
+  // An image post needs each of its pictures.
+  WorksRow post = Work("图文");
+  post.imageUrls = {m_media.url("/c.jpg?n=1"), m_media.url("/c.jpg?n=2")};
+  const auto pictures = WorkMediaJobs(folder, post, {true, false, false}, 0);
+  ASSERT_EQ(pictures.size(), 2u);
+  test::RunJobs({pictures[0].job});
+  EXPECT_FALSE(WorkSavedWhole(folder, post));
+  test::RunJobs({pictures[1].job});
+  EXPECT_TRUE(WorkSavedWhole(folder, post));
+
+  WorksRow nothing;
+  EXPECT_FALSE(WorkSavedWhole(folder, nothing));
+}
+
 }  // namespace
 }  // namespace shiliu
