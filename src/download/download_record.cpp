@@ -62,15 +62,19 @@ bool DownloadRecord::add(const std::string& workId, const std::string& kind,
   const std::string line = Line(workId, kind, fileName);
   std::lock_guard lock(g_recordMutex);
   const auto path = std::filesystem::u8path(m_folder + kFileName);
+  // A last line that lost its line break (a write cut short, an edit by hand) gets one
+  // first, so that it and the new line stay two.
+  bool endsWithLineBreak = true;
   {
     std::ifstream in(path);
     std::string existing;
     while (std::getline(in, existing)) {
       if (existing == line) return true;
+      endsWithLineBreak = !in.eof();
     }
   }
   std::ofstream out(path, std::ios::app | std::ios::binary);
-  out << line << "\n";
+  out << (endsWithLineBreak ? "" : "\n") << line << "\n";
   out.flush();
   return static_cast<bool>(out);
 }

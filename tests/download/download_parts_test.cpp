@@ -109,6 +109,20 @@ TEST(DownloadRecord, FindsTheLatestExistingFileOfAWorkAndKind) {
   EXPECT_EQ(text, "7301\t视频\ta_1.mp4\n7301\t封面\ta_1.jpg\n7301\t视频\ta_2.mp4\n");
 }
 
+// A record whose last line lost its line break (a write cut short, an edit by hand) keeps
+// that line apart from the next one added, and both are found.
+TEST(DownloadRecord, AddsAfterALastLineWithoutLineBreak) {
+  test::TempDir dir;
+  const std::string folder = dir.path().string() + "/";
+  std::ofstream(folder + "a_1.mp4") << "x";
+  std::ofstream(folder + "a_1.jpg") << "y";
+  std::ofstream(folder + DownloadRecord::kFileName) << "7301\t视频\ta_1.mp4";
+  DownloadRecord record(folder);
+  EXPECT_TRUE(record.add("7301", "封面", "a_1.jpg"));
+  EXPECT_EQ(record.find("7301", "视频"), "a_1.mp4");
+  EXPECT_EQ(record.find("7301", "封面"), "a_1.jpg");
+}
+
 TEST(DownloadRecord, IgnoresNamesThatLeadOutOfTheFolder) {
   test::TempDir dir;
   const std::string folder = dir.path().string() + "/sub/";
