@@ -132,5 +132,16 @@ TEST(DownloadRecord, IgnoresNamesThatLeadOutOfTheFolder) {
   EXPECT_EQ(DownloadRecord(folder).find("1", "视频"), std::nullopt);
 }
 
+// Zero bytes after a name, as a write cut short leaves them, would end the name early on
+// disk and make it name the whole file where the partial file is meant.
+TEST(DownloadRecord, IgnoresNamesHoldingZeroBytes) {
+  test::TempDir dir;
+  const std::string folder = dir.path().string() + "/";
+  std::ofstream(folder + "a_1.mp4") << "x";
+  std::ofstream(folder + DownloadRecord::kFileName)
+      << "1\t视频\ta_1.mp4" + std::string(16, '\0') + "\n";
+  EXPECT_EQ(DownloadRecord(folder).find("1", "视频"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace shiliu
