@@ -2,6 +2,7 @@
 
 #include "app/download_names.h"
 #include "app/media_kinds.h"
+#include "bilibili/bili_episode_resolve.h"
 #include "bilibili/bili_record.h"
 
 namespace shiliu {
@@ -39,7 +40,8 @@ std::vector<DownloadJob> PartItems(const EpisodeRow& part, EpisodeDownloadType t
 
 std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& part,
                                   EpisodeDownloadType type, const std::string& folder, int row,
-                                  const JobFetch& fetch, const StreamMerge& merge) {
+                                  const JobFetch& fetch, const StreamMerge& merge,
+                                  std::string* refusal) {
   MediaSelection selection = SelectionOf(type);
   const std::string base = folder + NumberedFileBase(part.number, part.title);
   // A part already saved whole needs no stream addresses: it reads "已存在" even when the
@@ -50,12 +52,14 @@ std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& pa
   shown.title = part.title;
   StreamTags tags;
   if (selection.video || selection.music) {
-    const BiliResult<BiliResolution> resolved = ResolveBiliLink(client, part.videoUrl);
+    const BiliResult<BiliResolution> resolved = ResolveRowAddress(client, part.videoUrl);
     if (resolved.ok()) {
       shown = ToVideoRecord(resolved.value, part.videoUrl);
+      if (shown.title.empty()) shown.title = part.title;  // an episode's is the list's
       tags = {StreamTag(resolved.value.choice.video), StreamTag(resolved.value.choice.audio)};
     } else {
       selection.video = selection.music = false;  // nothing to fetch them from
+      if (refusal != nullptr) *refusal = PartRefusalStatus(resolved.error);
     }
   }
   shown.coverUrl = part.coverUrl;
@@ -80,6 +84,12 @@ std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& pa
     if (item.kind == kMusicMedia.name) ends.push_back(report.music);
   }
   return ends;
+}
+
+std::string PartRefusalStatus(BiliError error) {
+  if (error == BiliError::kMembersOnly) return "会员专享";
+  if (error == BiliError::kRegionLocked) return "地区限制";
+  return {};
 }
 
 }  // namespace shiliu

@@ -11,8 +11,8 @@
 
 namespace shiliu {
 
-// Downloads of a part row (IsPartRow). Its video and music are resolved when it is
-// downloaded: "视频" is the part's streams merged into one MP4, "音乐" its audio stream
+// Downloads of a part row (IsPartRow): a part of a video, or a bangumi episode. Its video
+// and music are resolved when it is downloaded (ResolveRowAddress): "视频" is the part's streams merged into one MP4, "音乐" its audio stream
 // as ".m4a", "封面" the video's cover; every request carries the Bilibili headers. The
 // files are named like an episode's, NumberedFileBase(number, title) and the extension,
 // in `folder` (UTF-8, ending in "/").
@@ -26,11 +26,18 @@ std::vector<DownloadJob> PartItems(const EpisodeRow& part, EpisodeDownloadType t
 // Saves the items of PartItems(part, type, folder, row) and tells how each ended, in that
 // order. The page address is resolved on `client` only when music, or a video not yet
 // saved whole (MergedVideoSaved), is asked for; when that fails, those items fail and the
-// cover is still fetched. A video saved whole is already present without any request. Every file is fetched
-// through `fetch`, as a job of the row named by the item it serves. Blocks; run it on a
-// worker thread.
+// cover is still fetched. A video saved whole is already present without any request.
+// Every file is fetched through `fetch`, as a job of the row named by the item it serves.
+// When the site refuses the streams for a reason the row should show (members only, a
+// region lock), *refusal (when given) receives the status word (PartRefusalStatus).
+// Blocks; run it on a worker thread.
 std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& part,
                                   EpisodeDownloadType type, const std::string& folder, int row,
-                                  const JobFetch& fetch, const StreamMerge& merge);
+                                  const JobFetch& fetch, const StreamMerge& merge,
+                                  std::string* refusal = nullptr);
+
+// The status word of a row whose streams the site refused with `error`: "会员专享" for a
+// members-only episode, "地区限制" for a region lock, empty for any other failure.
+std::string PartRefusalStatus(BiliError error);
 
 }  // namespace shiliu

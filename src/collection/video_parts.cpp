@@ -1,6 +1,7 @@
 #include "collection/video_parts.h"
 
 #include "app/download_names.h"
+#include "bilibili/bili_episode_resolve.h"
 #include "bilibili/bili_link.h"
 
 namespace shiliu {
@@ -29,15 +30,20 @@ std::vector<EpisodeRow> PartRows(const BiliVideo& video) {
     row.number = number;
     row.title = page.title.empty() ? kUntitled : page.title;
     row.coverUrl = video.cover;
-    row.videoUrl = kVideoPage + video.bvid + "?p=" + number;
+    row.videoUrl = PartPageAddress(video.bvid, page.number);
     row.orientation = std::to_string(PageOrientation(page));
     rows.push_back(std::move(row));
   }
   return rows;
 }
 
+std::string PartPageAddress(const std::string& bvid, int page) {
+  return kVideoPage + bvid + "?p=" + std::to_string(page);
+}
+
 bool IsPartRow(const EpisodeRow& row) {
-  return ReadBiliLink(row.videoUrl).kind == BiliLink::Kind::kVideo;
+  return ReadBiliLink(row.videoUrl).kind == BiliLink::Kind::kVideo ||
+         !BangumiEpisodeOf(row.videoUrl).empty();
 }
 
 }  // namespace shiliu

@@ -23,7 +23,11 @@ CollectionInfo PartsSummary(const BiliVideo& video, const std::string& link);
 // orientation of the part's dimension.
 std::vector<EpisodeRow> PartRows(const BiliVideo& video);
 
-// Whether a row is a part's: its video address is a Bilibili video page, not media.
+// The page address of part `page` of a video: ".../video/<bvid>?p=<page>".
+std::string PartPageAddress(const std::string& bvid, int page);
+
+// Whether a row is a part's: its video address is a Bilibili video page or bangumi
+// episode page, not media.
 bool IsPartRow(const EpisodeRow& row);
 
 }  // namespace shiliu

@@ -6,23 +6,14 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "support/fake_bilibili_json.h"
 #include "support/fake_collection_site.h"
 #include "support/sample_streams.h"
 
 namespace shiliu::test {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 constexpr char kBiliReferer[] = "https://www.bilibili.com/";
-
-void Answer(httplib::Response& res, const Json& body) {
-  res.set_content(body.dump(), "application/json; charset=utf-8");
-}
-
-Json Refusal(int code, const char* message) {
-  return {{"code", code}, {"message", message}, {"ttl", 1}};
-}
 
 Json PageJson(const FakeBiliPart& part, int number) {
   return {{"cid", part.cid},
@@ -35,27 +26,14 @@ Json PageJson(const FakeBiliPart& part, int number) {
           {"dimension", {{"width", part.width}, {"height", part.height}, {"rotate", part.rotate}}}};
 }
 
-// A video entry when `height` is given, else an audio one.
-Json DashEntry(int id, std::int64_t bandwidth, const std::string& url, int height = 0) {
-  const bool video = height != 0;
-  return {{"id", id},
-          {"baseUrl", url},
-          {"base_url", url},
-          {"backupUrl", Json::array()},
-          {"bandwidth", bandwidth},
-          {"mimeType", video ? "video/mp4" : "audio/mp4"},
-          {"codecs", video ? "avc1.64001E" : "mp4a.40.2"},
-          {"width", height * 4 / 3},
-          {"height", height},
-          {"codecid", video ? 7 : 0}};
-}
-
 }  // namespace
 
 FakeBilibiliSite::FakeBilibiliSite()
     : m_keys{"7cd084941338484aae1ad9425b84077c", "4932caff0ff746eab6f01bf08b70ac45"} {
   BiliSampleStreams();  // made before the first request needs them
   serveApi();
+  serveLists();
+  serveBangumi();
   serveMedia();
   m_server.start();
 }

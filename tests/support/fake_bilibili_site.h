@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -32,6 +33,27 @@ struct FakeBiliVideo {
   bool wholeFile = false;  // playurl answers with a durl MP4 instead of DASH streams
 };
 
+// A list of videos: an uploader's space, a favourites folder, a season or a series. Its
+// videos are served by view and playurl as if added with addVideo; in a favourites
+// folder, a video whose viewCode is not 0 is listed as a dead item ("已失效视频").
+struct FakeBiliList {
+  std::string owner{};  // the uploader's (space) or the folder owner's name
+  std::string title{};  // the folder's or season's name
+  std::vector<FakeBiliVideo> videos{};
+  int code = 0;  // a "code" other than 0 refuses every page with it (-403: private)
+};
+
+// One episode of a fake bangumi season; its streams are the sample streams of `cid`.
+struct FakeBangumiEpisode {
+  std::int64_t id = 0;
+  std::int64_t cid = 0;
+  std::string title{};  // "1", "2", "SP"
+  std::string longTitle{};
+  std::string badge{};       // "会员" for a members-only one
+  int playCode = 0;          // -10403 refuses its streams
+  std::string playMessage{}; // with this message ("大会员专享限制", "…地区不可观看！")
+};
+
 // A fake Bilibili on one trusted HTTPS test server (call UseTestCa first):
 //   /x/web-interface/view?bvid=|aid=   the video's facts, or its viewCode
 //   /x/web-interface/nav               the signing keys as nav gives them to guests
@@ -45,6 +67,14 @@ struct FakeBiliVideo {
 // best of each pointing at the sample stream, the others at addresses that answer 404.
 // With setGuestsCappedAt480P, a guest's answer lists 480P (32 AVC, the low sample stream,
 // /media/<cid>/video-low.m4s) as its best video instead.
+// The lists (fake_bilibili_lists.cpp):
+//   /x/space/wbi/arc/search            a space's videos, ps a page; -352 unless signed
+//                                      and sent with the dm_img_* parameters
+//   /x/v3/fav/resource/list            a favourites folder, 20 a page, has_more
+//   /x/polymer/web-space/seasons_archives_list, /x/series/archives
+//   /pgc/view/web/season, /pgc/review/user, /pgc/player/web/v2/playurl (v2 shape)
+// Each list page's arrival time is kept (listPageTimes); with setRiskControlFromPage,
+// list pages from that number on answer HTTP 412.
 class FakeBilibiliSite {
  public:
   FakeBilibiliSite();
@@ -55,6 +85,17 @@ class FakeBilibiliSite {
 
   // Edit before requests are made (or under no concurrent request).
   void addVideo(FakeBiliVideo video);
+  void addSpace(const std::string& mid, FakeBiliList list);
+  void addFavourites(const std::string& mediaId, FakeBiliList list);
+  void addSeason(const std::string& seasonId, FakeBiliList list);
+  void addSeries(const std::string& seriesId, FakeBiliList list);
+  // A bangumi season, also named by the media id `mediaId`.
+  void addBangumi(std::int64_t seasonId, std::int64_t mediaId, const std::string& title,
+                  std::vector<FakeBangumiEpisode> episodes);
+  // List pages numbered `page` or higher answer HTTP 412 with `code`; 0 turns it off.
+  void setRiskControlFromPage(int page, int code);
+  // When each list page request arrived, in order.
+  std::vector<std::chrono::steady_clock::time_point> listPageTimes() const;
   void addShortLink(const std::string& key, const std::string& target);
   // New signing keys: requests signed with the old ones are refused from now on.
   void setKeys(WbiKeys keys);
@@ -80,7 +121,13 @@ class FakeBilibiliSite {
 
  private:
   void serveApi();
+  void serveLists();
+  void serveBangumi();
   void serveMedia();
+  void addList(std::map<std::string, FakeBiliList>& lists, const std::string& id,
+               FakeBiliList list);
+  // Records a list page request; false when risk control answered it.
+  bool admitListPage(const httplib::Request& req, httplib::Response& res, int page);
   // Records the request; false when risk control answered it.
   bool admit(const httplib::Request& req, httplib::Response& res);
   bool signatureValid(const httplib::Request& req) const;
@@ -90,6 +137,17 @@ class FakeBilibiliSite {
   TestServer m_server{TestTls::Trusted};
   mutable std::mutex m_mutex;  // guards everything below
   std::vector<FakeBiliVideo> m_videos;
+  std::map<std::string, FakeBiliList> m_spaces, m_favourites, m_seasons, m_series;
+  struct Bangumi {
+    std::int64_t seasonId = 0;
+    std::int64_t mediaId = 0;
+    std::string title;
+    std::vector<FakeBangumiEpisode> episodes;
+  };
+  std::vector<Bangumi> m_bangumi;
+  int m_riskFromPage = 0;
+  int m_riskFromPageCode = 0;
+  std::vector<std::chrono::steady_clock::time_point> m_listPageTimes;
   std::map<std::string, std::string> m_shortLinks;
   WbiKeys m_keys;
   bool m_voucherRefusal = false;
