@@ -2,6 +2,7 @@
 
 #include "app/download_folder.h"
 #include "app/download_names.h"
+#include "collection/bili_list_listing.h"
 #include "collection/gui/collection_controls.h"
 #include "collection/gui/collection_window.h"
 #include "collection/gui/episode_list_rows.h"
@@ -78,8 +79,10 @@ void CollectionDownloads::begin(EpisodeDownloadType type) {
   std::vector<DownloadJob> jobs;
   std::vector<ui::DownloadBatch::Task> parts;
   m_episodes.clear();
+  m_refusals = std::make_shared<Refusals>();
   for (int row = 0; row < form.rowCount(kEpisodeList); ++row) {
     if (!form.isRowChecked(kEpisodeList, row)) continue;
+    if (form.cellText(kEpisodeList, row, kStatusColumn) == kDeadStatus) continue;
     const EpisodeRow episode = EpisodeRowAt(form, row);
     m_episodes[row] = episode;
     if (IsPartRow(episode)) {
@@ -96,7 +99,14 @@ void CollectionDownloads::begin(EpisodeDownloadType type) {
     setStatus(job.row, RowProgressText(job.kind, event));
   };
   events.itemEnded = [this](const DownloadJob& job, const DownloadResult&, bool rowDone) {
-    if (rowDone) setStatus(job.row, EpisodeStatus(m_batch->tally().rowEnd(job.row)));
+    if (!rowDone) return;
+    std::string status = EpisodeStatus(m_batch->tally().rowEnd(job.row));
+    {
+      std::lock_guard lock(m_refusals->mutex);
+      const auto refusal = m_refusals->byRow.find(job.row);
+      if (refusal != m_refusals->byRow.end()) status = refusal->second;
+    }
+    setStatus(job.row, status);
   };
   events.ended = [this] { end(); };
   m_batch = ui::DownloadBatch::Start(jobs, std::move(events), std::move(parts));
@@ -105,8 +115,15 @@ void CollectionDownloads::begin(EpisodeDownloadType type) {
 ui::DownloadBatch::Task CollectionDownloads::partTask(const EpisodeRow& part,
                                                       EpisodeDownloadType type, int row) const {
   return {PartItems(part, type, m_folder, row),
-          [part, type, row, folder = m_folder](const JobFetch& fetch) {
-            return SavePart(StoredBiliClient(), part, type, folder, row, fetch, &MergeStreamFiles);
+          [part, type, row, folder = m_folder, refusals = m_refusals](const JobFetch& fetch) {
+            std::string refusal;
+            std::vector<DownloadEnd> ends = SavePart(StoredBiliClient(), part, type, folder, row,
+                                                     fetch, &MergeStreamFiles, &refusal);
+            if (!refusal.empty()) {
+              std::lock_guard lock(refusals->mutex);
+              refusals->byRow[row] = refusal;
+            }
+            return ends;
           }};
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "collection/episode_download.h"
@@ -20,7 +21,9 @@ class CollectionWindow;
 // counts the items that arrived complete (or were there already) and those that did not,
 // offering to open the folder. The parts of a Bilibili video are resolved as they are
 // downloaded: "视频" is the part's two streams merged into one MP4, "音乐" its audio
-// stream as ".m4a". Hiding the window does not stop the batch. UI thread.
+// stream as ".m4a"; so are the videos and bangumi episodes of a Bilibili list, whose rows
+// tell "会员专享" or "地区限制" when the site refuses them for that. A dead favourite
+// ("已失效") is skipped. Hiding the window does not stop the batch. UI thread.
 class CollectionDownloads {
  public:
   explicit CollectionDownloads(CollectionWindow& window);
@@ -44,6 +47,12 @@ class CollectionDownloads {
   std::string m_folder;
   std::map<int, EpisodeRow> m_episodes;  // the batch's rows as they were when it started
   std::string m_caption;                 // of the pressed button, while it reads "停止下载"
+  // The status words of rows the site refused (PartRefusalStatus), written by the tasks.
+  struct Refusals {
+    std::mutex mutex;
+    std::map<int, std::string> byRow;
+  };
+  std::shared_ptr<Refusals> m_refusals;
 };
 
 }  // namespace shiliu

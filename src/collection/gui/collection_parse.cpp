@@ -2,6 +2,8 @@
 
 #include "app/settings_file.h"
 #include "bilibili/bili_client.h"
+#include "bilibili/bili_list_link.h"
+#include "collection/bili_list_listing.h"
 #include "collection/collection_extractor.h"
 #include "collection/gui/collection_controls.h"
 #include "collection/gui/collection_window.h"
@@ -74,7 +76,8 @@ void CollectionParse::onParseClicked() {
     return;
   }
   if (IsBiliRouteAddress(link)) {
-    ui::StartWorker([this, link] { listParts(link); });
+    const bool list = ReadBiliListLink(link).kind != BiliListLink::Kind::kNone;
+    ui::StartWorker([this, link, list] { list ? listList(link) : listParts(link); });
     return;
   }
   if (link.find(".tv") != std::string::npos)
@@ -156,6 +159,22 @@ void CollectionParse::listParts(const std::string& link) {
   for (const EpisodeRow& part : PartRows(video.value)) AddEpisodeRow(form, part, 0);
   restoreIdle();
   ui::ShowMessage(kCompleteText, ui::kMessageOk, kNoticeTitle, form.window());
+}
+
+void CollectionParse::listList(const std::string& link) {
+  ui::Form& form = m_window.form();
+  const BiliListLink list = ReadBiliListLink(link);
+  const BiliListingEnd end = ListBiliList(
+      StoredBiliClient(), list, link,
+      {.summary = [this](const CollectionInfo& info) { showSummary(info, BiliHeaderText()); },
+       // Each row goes on top, as the episodes of a collection.
+       .row = [this](const EpisodeRow& row,
+                     const std::string& status) { AddEpisodeRow(m_window.form(), row, 0, status); }});
+  const std::string message = BiliListingMessage(list, end);
+  if (!message.empty() && end.rows > 0) form.setText(kLandscapeDetail, message);
+  restoreIdle();
+  ui::ShowMessage(message.empty() ? kCompleteText : message, ui::kMessageOk, kNoticeTitle,
+                  form.window());
 }
 
 void CollectionParse::restoreIdle() {

@@ -16,8 +16,10 @@ class CoverLoader;
 // what the link was taken for when it was understood); a collection that claims more
 // episodes than its pages bring says how many were found. A Bilibili video of several
 // parts (分P) is listed the same way, one row per part; a video of one part gets the
-// not-a-collection message, and a failure on Bilibili its one message. The button stays
-// disabled while a run is on.
+// not-a-collection message, and a failure on Bilibili its one message. A Bilibili list
+// (an uploader's space, a favourites folder, a season or series, a bangumi) is listed
+// page by page the same way (ListBiliList); a listing stopped midway keeps its rows and
+// says why. The button stays disabled while a run is on.
 class CollectionParse {
  public:
   // held receives the total and the cover address of each run's collection; it is
@@ -31,6 +33,7 @@ class CollectionParse {
  private:
   void extract(const std::string& link);    // worker
   void listParts(const std::string& link);  // worker
+  void listList(const std::string& link);   // worker
   // coverHeaders: the header lines the collection cover is read with.
   void showSummary(const CollectionInfo& info, const std::string& coverHeaders = {});
   void restoreIdle();

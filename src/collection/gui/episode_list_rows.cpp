@@ -22,12 +22,13 @@ constexpr std::pair<int, std::string EpisodeRow::*> kCells[] = {
 
 }  // namespace
 
-void AddEpisodeRow(ui::Form& form, const EpisodeRow& episode, int index) {
-  auto add = [&form, episode, index] {
+void AddEpisodeRow(ui::Form& form, const EpisodeRow& episode, int index,
+                   const std::string& status) {
+  auto add = [&form, episode, index, status] {
     const int row = form.insertRow(kEpisodeList, index);
     for (const auto& [column, field] : kCells)
       form.setCellText(kEpisodeList, row, column, episode.*field);
-    form.setCellText(kEpisodeList, row, kStatusColumn, kStandbyStatus);
+    form.setCellText(kEpisodeList, row, kStatusColumn, status);
     form.setRowData(kEpisodeList, row, ImageListText(episode.imageUrls));
   };
   // A worker hands the whole row over in one trip and goes on without waiting for it.
