@@ -48,10 +48,11 @@ std::optional<std::string> DownloadRecord::find(const std::string& workId,
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.starts_with(prefix)) continue;
     const std::string name = line.substr(prefix.size());
-    // A name that could lead out of the folder is not ours, nor one that no file can have:
-    // the zero bytes a write cut short can leave would end the name early on disk.
+    // A name that could lead out of the folder is not ours, nor the record's own, nor one
+    // that no file can have: the zero bytes a write cut short can leave would end the
+    // name early on disk.
     if (name.empty() || name.find_first_of(std::string_view("/\0", 2)) != std::string::npos ||
-        name == "." || name == "..") {
+        name == "." || name == ".." || name == kFileName) {
       continue;
     }
     if (FileOrPartExists(m_folder + name)) found = name;

@@ -123,13 +123,16 @@ TEST(DownloadRecord, AddsAfterALastLineWithoutLineBreak) {
   EXPECT_EQ(record.find("7301", "封面"), "a_1.jpg");
 }
 
-TEST(DownloadRecord, IgnoresNamesThatLeadOutOfTheFolder) {
+TEST(DownloadRecord, IgnoresNamesOutOfTheFolderAndTheRecordItself) {
   test::TempDir dir;
   const std::string folder = dir.path().string() + "/sub/";
   std::filesystem::create_directories(folder);
   std::ofstream(dir.file("secret.mp4")) << "x";
-  std::ofstream(folder + DownloadRecord::kFileName) << "1\t视频\t../secret.mp4\n";
+  std::ofstream(folder + DownloadRecord::kFileName)
+      << "1\t视频\t../secret.mp4\n1\t封面\t" << DownloadRecord::kFileName << "\n";
   EXPECT_EQ(DownloadRecord(folder).find("1", "视频"), std::nullopt);
+  // The record itself is no saved file: a download to it would replace the record.
+  EXPECT_EQ(DownloadRecord(folder).find("1", "封面"), std::nullopt);
 }
 
 // Zero bytes after a name, as a write cut short leaves them, would end the name early on
