@@ -3,6 +3,8 @@
 // what the fake site served.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/paths.h"
@@ -15,7 +17,9 @@
 #include "support/media_probe.h"
 #include "support/sample_streams.h"
 #include "ui/form.h"
+#include "ui/framed_window.h"
 #include "ui/message_box.h"
+#include "ui/theme.h"
 
 namespace shiliu::test {
 namespace {
@@ -179,6 +183,23 @@ TEST_F(CollectionBiliListsTest, RefusalsMidwayKeepTheRowsAndSayWhy) {
   parse("https://space.bilibili.com/1/favlist?fid=88");
   EXPECT_EQ(form().rowCount(kEpisodeList), 0);
   EXPECT_EQ(boxTexts().back(), "该收藏夹为私密收藏夹，登录收藏夹主人的账号后才能查看");
+}
+
+// Not a check: the picture of a listed uploader's space for the README. Run by
+// scripts/collection_batch_screenshot under Xvfb, which names the PNG in SHILIU_SCREENSHOT.
+TEST_F(CollectionBiliListsTest, DISABLED_SpaceListedScreenshot) {
+  const char* output = std::getenv("SHILIU_SCREENSHOT");
+  ASSERT_NE(output, nullptr) << "SHILIU_SCREENSHOT names the PNG to write";
+  ui::theme::Apply(*qApp);
+  std::vector<FakeBiliVideo> videos = Videos("山路 vlog 第", 65, 1000);
+  for (FakeBiliVideo& video : videos) video.title += "期";
+  m_bili.addSpace("946974", {.owner = "山间小路", .videos = videos});
+  parse("https://space.bilibili.com/946974/video");
+  WaitUntil([this] { return form().hasPicture(kCollectionCover); });
+  ClickRow(form(), kEpisodeList, 0);
+  // The box shows its placeholder until the cover has arrived from the fake site.
+  WaitUntil([] { return false; }, std::chrono::milliseconds(2500));
+  ASSERT_TRUE(form().window()->grab().save(QString::fromLocal8Bit(output), "PNG"));
 }
 
 }  // namespace
