@@ -2,7 +2,10 @@
 
 #include <optional>
 
+#include "app/download_names.h"
+#include "app/paths.h"
 #include "links/web_address.h"
+#include "text/utf8_scan.h"
 
 namespace shiliu {
 
@@ -26,19 +29,14 @@ std::string ListName(ListKind kind, const std::string& name) {
   return {};
 }
 
-std::string ListFolderTitle(ListKind kind, const std::string& nickname, const std::string& name) {
-  const std::string owner = nickname.empty() ? "我" : nickname;
-  switch (kind) {
-    case ListKind::kLikes:
-      return owner + "_喜欢";
-    case ListKind::kSaved:
-      return owner + "_收藏";
-    case ListKind::kFolder:
-    case ListKind::kCollection:
-      return name;
-    default:
-      return nickname;
-  }
+std::string ListFolder(ListKind kind, const std::string& nickname, const std::string& name) {
+  const char* ending = kind == ListKind::kLikes ? "_喜欢" : kind == ListKind::kSaved ? "_收藏" : nullptr;
+  if (kind == ListKind::kFolder || kind == ListKind::kCollection) return DownloadFolderFor(name);
+  if (ending == nullptr) return DownloadFolderFor(nickname);
+  std::string owner = TitleName(nickname);
+  if (owner.empty()) owner = "我";
+  const std::string_view fitting = Utf8Prefix(owner, kMaxNameBytes - std::string_view(ending).size());
+  return DownloadRoot() + std::string(fitting) + ending + "/";
 }
 
 std::string ListIdIn(ListKind kind, const std::string& address) {

@@ -10,10 +10,11 @@ namespace shiliu {
 // "合集", and for one folder or collection "收藏夹：<name>" or "合集：<name>".
 std::string ListName(ListKind kind, const std::string& name);
 
-// The title of the folder a list's downloads go into (DownloadFolderFor cleans it):
-// "<nickname>_喜欢", "<nickname>_收藏", the folder's or the collection's name, and for a
-// blogger's works the nickname, as always. "我" stands for a nickname not known.
-std::string ListFolderTitle(ListKind kind, const std::string& nickname, const std::string& name);
+// The folder, below DownloadRoot and ending in "/", a list's downloads go into:
+// "<nickname>_喜欢" and "<nickname>_收藏" (the nickname cleaned as titles are, "我" when
+// it cleans to nothing), the folder's or the collection's name (DownloadFolderFor), and
+// for a blogger's works and the lists of lists the blogger's folder, as always.
+std::string ListFolder(ListKind kind, const std::string& nickname, const std::string& name);
 
 // The id that tells lists of one kind apart, from the address of one of its answers:
 // "collects_id" of a folder's works, "mix_id" of a collection's works; empty for the

@@ -125,11 +125,17 @@ std::string FolderPageAddress(const std::string& origin, const std::string& fold
 }
 
 std::string CollectionShareLink(const std::string& collectionId) {
-  return "https://www.iesdouyin.com/share/mix/detail/" + collectionId + "/";
+  return "https://www.iesdouyin.com/share/mix/detail/" + collectionId + "/?schema_type=24";
 }
 
 bool IsListRowTitle(const std::string& title) {
   return title.starts_with(kFolderRowMarker) || title.starts_with(kCollectionRowMarker);
+}
+
+std::string ListRowDownloadText(const std::string& title) {
+  if (title.starts_with(kFolderRowMarker))
+    return "这是一个收藏夹，不是作品，不能直接下载：双击它在浏览器中打开，再点一键解析";
+  return "这是一个合集，不是作品，不能直接下载：双击它转到合集窗口解析下载";
 }
 
 }  // namespace shiliu

@@ -54,4 +54,8 @@ std::string CollectionShareLink(const std::string& collectionId);
 // Whether a title is that of a row of a list of lists.
 bool IsListRowTitle(const std::string& title);
 
+// What a download of such a row says: that it is a folder or a collection, not a work,
+// and how to open it.
+std::string ListRowDownloadText(const std::string& title);
+
 }  // namespace shiliu

@@ -11,7 +11,10 @@
 namespace shiliu {
 
 std::string PrepareBloggerFolder(const std::string& author) {
-  const std::string folder = DownloadFolderFor(author);
+  return PrepareListFolder(DownloadFolderFor(author));
+}
+
+std::string PrepareListFolder(const std::string& folder) {
   EnsureDownloadFolder(folder);
   return folder;
 }

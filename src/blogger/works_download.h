@@ -25,6 +25,9 @@ inline constexpr char kWorksSavedStatus[] = "已下载";
 // DownloadFolderFor, so no author text can lead elsewhere) exist, one level at a time.
 // Returns the folder's path, ending in "/".
 std::string PrepareBloggerFolder(const std::string& author);
+// Makes sure DownloadRoot and `folder`, a folder right below it ending in "/", exist.
+// Returns the folder.
+std::string PrepareListFolder(const std::string& folder);
 
 // The files `choice` asks for of one work, in the order video (".mp4", or the pictures of
 // an image post, PictureJobs), cover (".jpg"),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/paths.h"
 #include "blogger/list_names.h"
 
 namespace shiliu {
@@ -116,7 +117,7 @@ TEST(ListPageTest, RowsOfListsOfListsOpenTheirFolderOrCollection) {
              R"("cursor":0,"has_more":0)"),
       kSite, false);
   ASSERT_EQ(mixes.rows.size(), 1u);
-  EXPECT_EQ(mixes.rows[0].videoUrl, "https://www.iesdouyin.com/share/mix/detail/7300000000000000001/");
+  EXPECT_EQ(mixes.rows[0].videoUrl, "https://www.iesdouyin.com/share/mix/detail/7300000000000000001/?schema_type=24");
   EXPECT_EQ(mixes.rows[0].coverUrl, "https://p3.example.test/m.jpeg");
 
   // A collection's works name it; image posts keep their pictures.
@@ -133,10 +134,16 @@ TEST(ListNamesTest, NamesFoldersIdsAndWhosePage) {
   EXPECT_EQ(ListName(ListKind::kLikes, ""), "喜欢");
   EXPECT_EQ(ListName(ListKind::kFolder, "旅行"), "收藏夹：旅行");
   EXPECT_EQ(ListName(ListKind::kCollection, "旅行日记"), "合集：旅行日记");
-  EXPECT_EQ(ListFolderTitle(ListKind::kLikes, "石榴", ""), "石榴_喜欢");
-  EXPECT_EQ(ListFolderTitle(ListKind::kSaved, "", ""), "我_收藏");
-  EXPECT_EQ(ListFolderTitle(ListKind::kFolder, "石榴", "旅行"), "旅行");
-  EXPECT_EQ(ListFolderTitle(ListKind::kWorks, "博主", "作品"), "博主");
+  const std::string root = DownloadRoot();
+  EXPECT_EQ(ListFolder(ListKind::kLikes, "石榴 ✨", ""), root + "石榴_喜欢/");
+  EXPECT_EQ(ListFolder(ListKind::kSaved, "/", ""), root + "我_收藏/");
+  EXPECT_EQ(ListFolder(ListKind::kFolder, "石榴", "旅行/../日记"), root + "旅行日记/");
+  EXPECT_EQ(ListFolder(ListKind::kCollection, "石榴", "山海"), root + "山海/");
+  EXPECT_EQ(ListFolder(ListKind::kWorks, "博主", ""), root + "博主/");
+  // A long nickname is cut so that the ending still fits the name.
+  const std::string folder = ListFolder(ListKind::kLikes, std::string(300, 'a'), "");
+  EXPECT_EQ(folder.size(), root.size() + 255 + 1);
+  EXPECT_TRUE(folder.ends_with("_喜欢/"));
 
   EXPECT_EQ(ListIdIn(ListKind::kFolder,
                      "https://www.douyin.com/aweme/v1/web/collects/video/list/?aid=6383&collects_id=74001&cursor=0"),

@@ -6,6 +6,9 @@
 #include "blogger/dedupe_works.h"
 #include "blogger/gui/blogger_controls.h"
 #include "blogger/gui/blogger_session.h"
+#include "blogger/list_names.h"
+#include "blogger/list_page.h"
+#include "blogger/works_download.h"
 #include "blogger/works_row.h"
 #include "ui/form.h"
 #include "ui/ui_thread.h"
@@ -55,6 +58,9 @@ void BloggerAnalysis::start() {
   visit.setMode(BloggerVisit::kAnalysing);
   m_session.setAnalysisRunning(true);
   m_session.Log("正在提交分析博主作品数据");
+  const CapturedList list = visit.list();
+  m_session.setShownList(list);
+  if (list.kind != ListKind::kWorks) m_session.Log("分析列表：" + ListName(list.kind, list.name));
   m_session.workers().Start([this] { AnalyseWorks(); });
 }
 
@@ -62,6 +68,7 @@ void BloggerAnalysis::AnalyseWorks() {
   addRows();
   if (!m_session.workers().stopping()) {
     DedupeWorks();
+    markSavedWorks();
     m_session.Log("任务全部完成");
   }
   m_session.visit().setMode(BloggerVisit::kIdle);
@@ -108,6 +115,30 @@ void BloggerAnalysis::DedupeWorks() {
   // From the last to the first, so the indexes still to go stay valid; each removal is
   // its own write, so the window handles input between them.
   for (auto row = doomed.rbegin(); row != doomed.rend(); ++row) form.deleteRow(kWorksList, *row);
+}
+
+void BloggerAnalysis::markSavedWorks() {
+  ui::Form& form = m_session.form();
+  const std::string folder = m_session.shownListFolder();
+  const std::vector<WorksRow> works = ui::CallOnUi([&form] {
+    std::vector<WorksRow> rows;
+    for (int row = 0; row < form.rowCount(kWorksList); ++row) {
+      WorksRow work;
+      work.title = form.cellText(kWorksList, row, kWorksTitleColumn);
+      work.videoUrl = form.cellText(kWorksList, row, kWorksVideoColumn);
+      work.imageUrls = ReadImageList(form.rowData(kWorksList, row));
+      rows.push_back(std::move(work));
+    }
+    return rows;
+  });
+  std::vector<int> saved;
+  for (size_t row = 0; row < works.size(); ++row)
+    if (!IsListRowTitle(works[row].title) && WorkSavedWhole(folder, works[row]))
+      saved.push_back(static_cast<int>(row));
+  if (saved.empty()) return;
+  ui::CallOnUi([&form, &saved] {
+    for (int row : saved) form.setCellText(kWorksList, row, kWorksStatusColumn, kWorksSavedStatus);
+  });
 }
 
 }  // namespace shiliu

@@ -8,7 +8,8 @@ class BloggerSession;
 
 // The analysis button "一键解析" and AnalyseWorks: the captured works pages become the rows
 // of the works list, page by page with a pause after each, and DedupeWorks then removes
-// the rows whose video address repeats. While it runs the mode is kAnalysing, so no
+// the rows whose video address repeats, and a row whose work is saved whole in the list's
+// folder already reads "已下载" (WorkSavedWhole). While it runs the mode is kAnalysing, so no
 // works page is let in, and the visit and analysis buttons are disabled.
 class BloggerAnalysis {
  public:
@@ -25,6 +26,7 @@ class BloggerAnalysis {
   void AnalyseWorks();
   void addRows();
   void DedupeWorks();
+  void markSavedWorks();
 
   BloggerSession& m_session;
   std::chrono::milliseconds m_pagePause = kPagePause;

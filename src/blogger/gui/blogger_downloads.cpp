@@ -5,6 +5,7 @@
 
 #include "blogger/gui/blogger_controls.h"
 #include "blogger/gui/blogger_session.h"
+#include "blogger/list_page.h"
 #include "download/progress_text.h"
 #include "ui/download_batch.h"
 #include "ui/form.h"
@@ -61,7 +62,13 @@ void BloggerDownloads::DownloadShownItem(WorksMediaChoice requested) {
   shown.videoUrl = form.text(kVideoLabel);
   shown.musicUrl = form.text(kMusicLabel);
   shown.imageUrls = m_session.shownPictures();
-  const std::string folder = PrepareBloggerFolder(form.text(kAuthorLabel));
+  if (IsListRowTitle(shown.title)) {
+    const std::string text = ListRowDownloadText(shown.title);
+    m_session.Log(text);
+    ui::ShowMessage(text, ui::kMessageInformation, kNoticeTitle, form.window());
+    return;
+  }
+  const std::string folder = PrepareListFolder(m_session.shownListFolder());
   const std::vector<MediaJob> items = WorkMediaJobs(folder, shown, requested, -1);
   if (items.empty()) return;
 
@@ -81,7 +88,7 @@ void BloggerDownloads::DownloadCheckedWorks() {
     return;
   }
   ui::Form& form = m_session.form();
-  const std::string folder = PrepareBloggerFolder(form.text(kAuthorLabel));
+  const std::string folder = PrepareListFolder(m_session.shownListFolder());
   const WorksMediaChoice kinds{form.isChecked(kVideoBox), form.isChecked(kCoverBox),
                                form.isChecked(kMusicBox)};
   // The list and the boxes as they stand when the button is pressed.
@@ -89,10 +96,21 @@ void BloggerDownloads::DownloadCheckedWorks() {
   m_rowTexts.clear();
   m_rows = 0;
   m_rowsDone = 0;
+  std::string listRow;  // the title of the first checked folder or collection
   for (int row = 0; kinds.any() && row < form.rowCount(kWorksList); ++row) {
     if (!form.isRowChecked(kWorksList, row)) continue;
     WorksRow work;
     work.title = form.cellText(kWorksList, row, kWorksTitleColumn);
+    if (IsListRowTitle(work.title)) {
+      if (listRow.empty()) listRow = work.title;
+      continue;
+    }
+    // Saved by an earlier run: nothing is fetched again.
+    if (form.cellText(kWorksList, row, kWorksStatusColumn) == kWorksSavedStatus) {
+      ++m_rows;
+      ++m_rowsDone;
+      continue;
+    }
     work.coverUrl = form.cellText(kWorksList, row, kWorksCoverColumn);
     work.videoUrl = form.cellText(kWorksList, row, kWorksVideoColumn);
     work.musicUrl = form.cellText(kWorksList, row, kWorksMusicColumn);
@@ -106,12 +124,26 @@ void BloggerDownloads::DownloadCheckedWorks() {
     m_rowTexts[row] = {work.title, form.cellText(kWorksList, row, kWorksStatusColumn)};
     items.insert(items.end(), rowItems.begin(), rowItems.end());
   }
+  if (!listRow.empty()) {
+    const std::string text = ListRowDownloadText(listRow);
+    m_session.Log(text);
+    ui::ShowMessage(text, ui::kMessageInformation, kNoticeTitle, form.window());
+    if (m_rows == 0) return;
+  }
   if (m_rows == 0) {
     m_session.Log(kNothingChosenText);
     ui::ShowMessage(kNothingChosenText, ui::kMessageInformation, kNoticeTitle, form.window());
     return;
   }
 
+  if (items.empty()) {
+    // Every checked work is saved already.
+    m_session.LogReplacing(kCountPrefix + std::to_string(m_rowsDone) + " / " +
+                               std::to_string(m_rows),
+                           kCountPrefix);
+    m_session.Log(kAllDoneText);
+    return;
+  }
   m_caption = form.text(kDownloadCheckedButton);
   form.setText(kDownloadCheckedButton, kStopCaption);
   ui::DownloadBatch::Events events;

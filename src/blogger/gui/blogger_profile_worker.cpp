@@ -21,20 +21,24 @@ namespace {
 constexpr auto kProfilePoll = 250ms;
 constexpr auto kScrollStep = 100ms;
 
-// The profile answer of the visit; empty when the visit was superseded or the window goes
-// first.
-bool WaitForProfile(BloggerSession& session, std::uint64_t visit, std::string* answer) {
+// Waits for the profile answer of the visit, or for one of the user's lists shown without
+// it: kSuperseded also when the window goes first.
+ProfileWait WaitForProfile(BloggerSession& session, std::uint64_t visit, std::string* answer) {
   while (!session.workers().stopping()) {
-    switch (session.visit().WaitForProfile(visit, kProfilePoll, answer)) {
-      case ProfileWait::kCaptured:
-        return true;
-      case ProfileWait::kSuperseded:
-        return false;
-      case ProfileWait::kTimedOut:
-        break;
-    }
+    const ProfileWait wait = session.visit().WaitForProfile(visit, kProfilePoll, answer);
+    if (wait != ProfileWait::kTimedOut) return wait;
   }
-  return false;
+  return ProfileWait::kSuperseded;
+}
+
+// ScrollingDone for a blogger's works, ListScrollingDone for the user's other lists.
+bool EnoughPages(BloggerSession& session) {
+  const BloggerVisit& state = session.visit();
+  const CapturedList list = state.list();
+  if (list.kind == ListKind::kWorks)
+    return ScrollingDone(state.pagesCaptured(), session.pagesWanted(), session.totalWorks(),
+                         state.profileCaptured());
+  return ListScrollingDone(state.pagesCaptured(), session.pagesWanted(), list.hasMore);
 }
 
 void FillProfile(BloggerSession& session, const BloggerProfile& profile) {
@@ -58,9 +62,7 @@ void ScrollPages(BloggerSession& session, std::uint64_t visit) {
   BloggerVisit& state = session.visit();
   for (int step = 1; step <= kMaxScrollSteps; ++step) {
     session.browser().scrollOneNotchDown();
-    if (ScrollingDone(state.pagesCaptured(), session.pagesWanted(), session.totalWorks(),
-                      state.profileCaptured()))
-      break;
+    if (EnoughPages(session)) break;
     if (step == kMaxScrollSteps) break;
     if (!session.workers().Pause(kScrollStep) || !state.isCurrent(visit)) return;
   }
@@ -69,10 +71,13 @@ void ScrollPages(BloggerSession& session, std::uint64_t visit) {
 
 void ShowProfile(BloggerSession& session, std::uint64_t visit) {
   std::string answer;
-  if (!WaitForProfile(session, visit, &answer)) return;
-  const BloggerProfile profile = ReadBloggerProfile(answer);
+  const ProfileWait wait = WaitForProfile(session, visit, &answer);
+  if (wait == ProfileWait::kSuperseded) return;
   // The same blogger as shown: nothing is refreshed.
-  if (profile.nickname != session.form().text(kAuthorLabel)) FillProfile(session, profile);
+  if (wait == ProfileWait::kCaptured) {
+    const BloggerProfile profile = ReadBloggerProfile(answer);
+    if (profile.nickname != session.form().text(kAuthorLabel)) FillProfile(session, profile);
+  }
   session.form().setEnabled(kVisitButton, true);
   if (!session.visit().isCurrent(visit)) return;
   ScrollPages(session, visit);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "blogger/blogger_visit.h"
@@ -53,6 +55,22 @@ class BloggerSession {
   std::vector<std::string> shownPictures() const;
   void setShownPictures(std::vector<std::string> addresses);
 
+  // The list whose rows the works list shows: the visit's list when the analysis began.
+  // Any thread.
+  CapturedList shownList() const;
+  void setShownList(CapturedList list);
+  // The folder the shown list's downloads go into (ListFolder), the owner being the
+  // nickname shown, else the one of the visit's profile. Any thread.
+  std::string shownListFolder() const;
+
+  // Names of folders and collections seen in lists of lists, by kind and id, for the
+  // lists they open later; empty for one not seen. UI thread.
+  std::string listNameOf(ListKind kind, const std::string& id) const;
+  void nameList(ListKind kind, const std::string& id, const std::string& name);
+
+  // Hands a collection's link over to the collection window, which parses it. UI thread.
+  void handCollectionOver(const std::string& link);
+
   // TotalWorks: the number of works of the blogger shown, 0 until a profile is shown.
   int totalWorks() const { return m_totalWorks; }
   void setTotalWorks(int works) { m_totalWorks = works; }
@@ -65,8 +83,10 @@ class BloggerSession {
   StatusLog m_log;
   std::atomic<int> m_totalWorks{0};
   std::atomic<bool> m_analysisRunning{false};
-  mutable std::mutex m_picturesMutex;
+  mutable std::mutex m_shownMutex;
   std::vector<std::string> m_shownPictures;
+  CapturedList m_shownList;
+  std::map<std::pair<ListKind, std::string>, std::string> m_listNames;
   // Declared last: its destructor ends the workers while everything above still exists.
   BloggerWorkers m_workers;
 };

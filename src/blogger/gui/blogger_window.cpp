@@ -6,6 +6,8 @@
 #include "blogger/gui/blogger_behaviour.h"
 #include "browser/browser_engine.h"
 #include "browser/browser_host.h"
+#include "ui/clipboard.h"
+#include "ui/form.h"
 
 namespace shiliu {
 
@@ -35,6 +37,13 @@ void BloggerWindow::createBrowser(std::unique_ptr<BrowserEngine> engine,
 
 void BloggerWindow::showBrowserUnavailable(const std::string& reason) {
   m_browser->showUnavailable(browserArea(), reason);
+}
+
+void BloggerWindow::handCollectionOver(const std::string& link) {
+  ui::SetClipboardText(link);
+  navigator().open(ui::WindowKind::Collection, form().window());
+  if (ui::Form* collection = navigator().loadedForm(ui::WindowKind::Collection))
+    collection->click("超级按钮_解析");
 }
 
 }  // namespace shiliu

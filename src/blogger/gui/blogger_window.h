@@ -37,6 +37,10 @@ class BloggerWindow : public ui::AppWindow {
 
   BloggerBehaviour& behaviour() const { return *m_behaviour; }
 
+  // Puts a collection's link on the clipboard and has the collection window parse it, as
+  // the video window hands a collection link over.
+  void handCollectionOver(const std::string& link);
+
  private:
   std::unique_ptr<BrowserHost> m_browser;
   // Goes first: it ends the window's workers, which use the browser and the form.

@@ -4,6 +4,7 @@
 
 #include "blogger/gui/blogger_controls.h"
 #include "blogger/gui/blogger_session.h"
+#include "blogger/list_page.h"
 #include "blogger/works_row.h"
 #include "net/url_read.h"
 #include "player/player_control.h"
@@ -61,6 +62,10 @@ void BloggerWorksList::play() {
   ui::Form& form = m_session.form();
   const int row = form.currentRow(kWorksList);
   if (row < 0 || form.cellText(kWorksList, row, kWorksNumberColumn).empty()) return;
+  if (IsListRowTitle(form.cellText(kWorksList, row, kWorksTitleColumn))) {
+    openListRow(row);
+    return;
+  }
   // An image post plays its background music.
   const std::string video = m_session.shownPictures().empty()
                                 ? form.text(kVideoLabel)
@@ -89,6 +94,19 @@ void BloggerWorksList::play() {
   }
   form.setTimerPeriod(kPlayTimer, kPlayTimerPeriod);
   m_session.Log("执行播放视频");
+}
+
+void BloggerWorksList::openListRow(int row) {
+  ui::Form& form = m_session.form();
+  const std::string link = form.cellText(kWorksList, row, kWorksVideoColumn);
+  if (form.cellText(kWorksList, row, kWorksTitleColumn).starts_with(kCollectionRowMarker)) {
+    m_session.Log("已转到 合集窗口 解析");
+    m_session.handCollectionOver(link);
+    return;
+  }
+  // A folder's page lists its works, which the capture takes as the next list.
+  form.setText(kAddressEdit, link);
+  form.click(kVisitButton);
 }
 
 void BloggerWorksList::hideFinishedPlayer() {

@@ -9,7 +9,8 @@ class BloggerSession;
 // The works list "超级列表框_作品" and the shown work: details of the current row with its
 // cover in the tall box, playing a row in the player of its orientation, hiding the
 // player once it has stopped (timer "时钟1"), "关闭封面", the copy buttons, and checking
-// every row or inverting the check marks. UI thread.
+// every row or inverting the check marks. A double click on a collection row hands it to
+// the collection window; on a folder row it visits the folder's page. UI thread.
 class BloggerWorksList {
  public:
   explicit BloggerWorksList(BloggerSession& session);
@@ -17,6 +18,7 @@ class BloggerWorksList {
  private:
   void showDetails(int row);
   void play();
+  void openListRow(int row);
   void hideFinishedPlayer();
   void closeVideoAndCovers();
   void copyLabel(const char* label);

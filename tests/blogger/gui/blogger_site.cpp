@@ -63,6 +63,57 @@ addEventListener('scroll', function () {
 </script></body></html>
 )html";
 
+// The logged-in user's own page; TAB-driven as the site's own page is.
+constexpr char kSelfPage[] = R"html(<!doctype html>
+<html><head><meta charset="utf-8"><title>我的主页</title>
+<style>
+body { margin: 0; font: 14px sans-serif; background: #fafafa; }
+#profile { padding: 12px; background: #e8f0fd; font-size: 18px; }
+.work { height: 28px; line-height: 28px; padding: 0 12px; border-bottom: 1px solid #e4e4e4; }
+</style></head>
+<body>
+<div id="profile">正在加载</div>
+<div id="works"></div>
+<script>
+var tab = new URLSearchParams(location.search).get('showTab') || 'post';
+var cursor = 0, loading = false;
+function get(url, done) {
+  var x = new XMLHttpRequest();
+  x.open('GET', url);
+  x.onload = function () { done(JSON.parse(x.responseText)); };
+  x.send();
+}
+function show(texts) {
+  var box = document.getElementById('works');
+  texts.forEach(function (text) {
+    var row = document.createElement('div');
+    row.className = 'work';
+    row.textContent = text;
+    box.appendChild(row);
+  });
+}
+get('/aweme/v1/web/user/profile/self/?aid=6383', function (d) {
+  document.getElementById('profile').textContent = d.user.nickname;
+});
+function more() {
+  if (tab !== 'like' || loading || cursor < 0) return;
+  loading = true;
+  get('/aweme/v1/web/aweme/favorite/?aid=6383&min_cursor=0&max_cursor=' + cursor, function (d) {
+    show(d.aweme_list.map(function (w) { return w.desc; }));
+    cursor = d.has_more ? d.max_cursor : -1;
+    loading = false;
+  });
+}
+if (tab === 'like') more();
+if (tab === 'mix') {
+  get('/aweme/v1/web/mix/list/?aid=6383&cursor=0&count=12', function (d) {
+    show(d.mix_infos.map(function (m) { return m.mix_name; }));
+  });
+}
+addEventListener('wheel', more, {passive: true});
+</script></body></html>
+)html";
+
 constexpr char kPlainPage[] =
     "<!doctype html><html><head><meta charset=\"utf-8\"></head><body>普通网页</body></html>";
 
@@ -109,10 +160,60 @@ std::string WorkId(int page, int index) {
   return std::to_string(page) + "-" + std::to_string(index);
 }
 
+std::string LikeId(int page, int index) { return "like-" + WorkId(page, index); }
+
+// The collection page of the collection suite's fixture.
+std::string CollectionFixturePage() {
+  std::ifstream in(std::string(SHILIU_TEST_DATA_DIR) + "/collection/fixtures/collection_page.html",
+                   std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 }  // namespace
+
+std::vector<std::string> BloggerSite::LikedTitles() {
+  std::vector<std::string> titles;
+  for (int page = 1; page <= kLikesPages; ++page)
+    for (int index = 0; index < kLikesPerPage; ++index)
+      titles.push_back(page == kLikesPages && index == kLikesPerPage - 1
+                           ? "【图文】喜欢的图文 " + WorkId(page, index)
+                           : "喜欢的作品 " + WorkId(page, index));
+  return titles;
+}
 
 BloggerSite::BloggerSite() : m_clip(MakeClip()) {
   httplib::Server& server = m_server.server();
+  server.set_logger([this](const httplib::Request& req, const httplib::Response&) {
+    if (req.path.starts_with("/media/")) ++m_mediaServed;
+  });
+  server.Get("/user/self", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(kSelfPage, "text/html; charset=utf-8");
+  });
+  server.Get("/aweme/v1/web/user/profile/self/",
+             [this](const httplib::Request&, httplib::Response& res) {
+               std::string own = profile("self");
+               res.set_content(Replace(own, kNickname, kOwnNickname), "application/json");
+             });
+  server.Get("/aweme/v1/web/aweme/favorite/",
+             [this](const httplib::Request& req, httplib::Response& res) {
+               const int page = std::atoi(req.get_param_value("max_cursor").c_str()) + 1;
+               res.set_content(likesPage(page), "application/json");
+             });
+  server.Get("/aweme/v1/web/mix/list/", [this](const httplib::Request&, httplib::Response& res) {
+    res.set_content(collectionsList(), "application/json");
+  });
+  server.Get(R"(/collection/(\d+)(/\d+)?)", [](const httplib::Request& req, httplib::Response& res) {
+    if (req.matches[1] != kCollectionId) {
+      res.status = 404;
+      return;
+    }
+    res.set_content(CollectionFixturePage(), "text/html; charset=utf-8");
+  });
+  server.Get(R"(/media/like/.*)", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(std::string(3000, 'L') + req.path, "video/mp4");
+  });
   server.Get(R"(/user/(\w+))", [](const httplib::Request& req, httplib::Response& res) {
     res.set_content(Replace(kBloggerPage, "NAME", req.matches[1]), "text/html; charset=utf-8");
   });
@@ -218,6 +319,50 @@ std::string BloggerSite::worksPage(int page) const {
          << R"("music":{"play_url":{"uri":")" << url("/media/bgm.mp3") << R"("}}})";
   }
   json << "]}";
+  return json.str();
+}
+
+std::string BloggerSite::likesPage(int page) const {
+  const bool last = page >= kLikesPages;
+  std::ostringstream json;
+  json << R"({"status_code":0,"min_cursor":0,"max_cursor":)" << page << R"(,"has_more":)"
+       << (last ? "false" : "true") << R"(,"aweme_list":[)";
+  const std::vector<std::string> titles = LikedTitles();
+  for (int index = 0; page <= kLikesPages && index < kLikesPerPage; ++index) {
+    const std::string id = LikeId(page, index);
+    const std::string title = titles[(page - 1) * kLikesPerPage + index];
+    if (index > 0) json << ",";
+    json << R"({"aweme_id":"75)" << page * 100 + index << R"(000000000000","desc":")";
+    if (title.starts_with("【图文】")) {
+      json << title.substr(std::string("【图文】").size())
+           << R"(","aweme_type":68,"images":[{"url_list":[")"
+           << url("/media/picture/1.webp?sig=" + id) << R"("]},{"url_list":[")"
+           << url("/media/picture/2.png?sig=" + id) << R"("]}],"video":{"play_addr":{"url_list":[")"
+           << url("/media/bgm.mp3?w=" + id) << R"("]},"origin_cover":{"url_list":[")"
+           << coverUrl(page, index) << R"("]},"height":1440,"width":1080},)";
+    } else {
+      json << title << R"(","aweme_type":0,"video":{"play_addr":{"url_list":[")"
+           << url("/media/like/" + id + ".mp4?line=0") << R"(",")"
+           << url("/media/like/" + id + ".mp4?line=1") << R"(",")"
+           << url("/media/like/" + id + ".mp4") << R"("]},"origin_cover":{"url_list":[")"
+           << coverUrl(page, index) << R"("]},"height":1920,"width":1080},)";
+    }
+    json << R"("author":{"uid":"42","nickname":"别的博主"},)"
+         << R"("music":{"play_url":{"uri":")" << url("/media/music/" + id + ".mp3") << R"("}}})";
+  }
+  json << R"(],"extra":{"now":1736300000000}})";
+  return json.str();
+}
+
+std::string BloggerSite::collectionsList() const {
+  std::ostringstream json;
+  json << R"({"status_code":0,"cursor":2,"has_more":0,"mix_infos":[)"
+       << R"({"mix_id":")" << kCollectionId << R"(","mix_name":"山海纪录片","desc":"",)"
+       << R"("cover_url":{"url_list":[")" << coverUrl(1, 0) << R"("]},)"
+       << R"("statis":{"play_vv":1200,"collect_vv":30,"current_episode":1,"updated_to_episode":3}},)"
+       << R"({"mix_id":"7211111111111111112","mix_name":"城市漫步","desc":"",)"
+       << R"("cover_url":{"url_list":[")" << coverUrl(1, 1) << R"("]},)"
+       << R"("statis":{"play_vv":80,"collect_vv":2,"current_episode":1,"updated_to_episode":8}}]})";
   return json.str();
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "support/test_server.h"
 
@@ -17,6 +18,14 @@ namespace shiliu::test {
 // and has a link "#other" that opens "/user/second" in a new window. "/plain" is a page
 // that is no blogger's.
 //
+// "/user/self?showTab=<tab>" is the logged-in user's own page. It asks for the user's
+// profile ("/web/user/profile/self") and, for the tab "like", the first page of likes
+// ("/web/aweme/favorite/", kLikesPages pages of kLikesPerPage works, the last one an
+// image post; the next page on each wheel notch until has_more is false), and for the tab
+// "mix" the user's collections ("/web/mix/list/", one page; the first collection is the
+// one "/collection/<id>" serves as the collection fixture page). "/media/like/..." serves
+// a liked work's video; mediaServed() counts the answers of "/media/".
+//
 // Works pages hold kWorksPerPage works, numbered "<page>-<index>" from page 1; each page
 // after the first repeats the video addresses of kRepeatsPerPage works of the page before
 // it. Work w of a page is portrait when w % 3 == 0, landscape when w % 3 == 1 and square
@@ -29,6 +38,10 @@ class BloggerSite {
   static constexpr int kTotalWorks = 100;
   static constexpr char kNickname[] = "测试博主小石榴";
   static constexpr char kSecondNickname[] = "第二位博主";
+  static constexpr char kOwnNickname[] = "石榴用户";
+  static constexpr int kLikesPages = 2;
+  static constexpr int kLikesPerPage = 5;
+  static constexpr char kCollectionId[] = "7211111111111111111";
 
   BloggerSite();
 
@@ -42,6 +55,14 @@ class BloggerSite {
 
   // The JSON of works page `page` (from 1), as the site serves it.
   std::string worksPage(int page) const;
+
+  // The JSON of likes page `page` (from 1), and of the user's collections.
+  std::string likesPage(int page) const;
+  std::string collectionsList() const;
+  // Titles of the liked works in the order the site lists them.
+  static std::vector<std::string> LikedTitles();
+  // Answers given under "/media/" so far.
+  int mediaServed() const { return m_mediaServed; }
 
   // From now on page 1 ends with one more work, an image post "图文 1-20" of two pictures
   // (served as WebP and PNG) whose play addresses are its background music, as the site
@@ -57,6 +78,7 @@ class BloggerSite {
   TestServer m_server;
   std::string m_clip;
   std::atomic<int> m_worksPagesServed{0};
+  std::atomic<int> m_mediaServed{0};
   std::atomic<bool> m_imagePost{false};
 };
 

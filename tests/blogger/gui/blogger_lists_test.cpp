@@ -1,0 +1,124 @@
+// The user's own lists in the home window: a likes tab listed once, in order, saved into
+// "<昵称>_喜欢" and not fetched again; a collection row handed to the collection window.
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <regex>
+
+#include "app/settings_file.h"
+#include "blogger/gui/blogger_controls.h"
+#include "blogger_window_fixture.h"
+#include "support/gui/gui_actions.h"
+#include "ui/form.h"
+#include "ui/theme.h"
+
+namespace shiliu::test {
+namespace {
+
+using namespace blogger_controls;
+using namespace std::chrono_literals;
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class BloggerListsTest : public BloggerWindowTest {
+ protected:
+  // Visits the user's own page on `tab` and waits until its scrolling has ended.
+  bool visitOwnTab(const std::string& tab, int pagesWanted) {
+    form().setText(kPagesEdit, std::to_string(pagesWanted));
+    pasteAndVisit(m_site.url("/user/self?showTab=" + tab));
+    const bool done = WaitUntil(
+        [&] {
+          return session().visit().pagesCaptured() > 0 && session().workers().running() == 0;
+        },
+        30s);
+    ProcessPendingEvents();
+    return done;
+  }
+
+  bool downloadChecked() {
+    form().setChecked(kVideoBox, true);
+    form().setChecked(kCoverBox, false);
+    form().setChecked(kMusicBox, false);
+    ClickButton(form(), kCheckAllButton);
+    if (!ClickButton(form(), kDownloadCheckedButton)) return false;
+    return WaitUntil([&] { return statusReports().front() == "恭喜!已全部执行完成"; }, 30s);
+  }
+};
+
+TEST_F(BloggerListsTest, LikesAreListedOnceSavedIntoTheirFolderAndNotFetchedTwice) {
+  ASSERT_TRUE(visitOwnTab("like", 5));
+  // Both pages, then the list said it has no more.
+  EXPECT_EQ(session().visit().pagesCaptured(), BloggerSite::kLikesPages);
+  EXPECT_TRUE(Contains(statusReports(), "当前列表：喜欢"));
+
+  ASSERT_TRUE(analyse());
+  EXPECT_EQ(column(kWorksTitleColumn), BloggerSite::LikedTitles());
+  EXPECT_TRUE(Contains(statusReports(), "分析列表：喜欢"));
+
+  ASSERT_TRUE(downloadChecked());
+  const std::string folder = std::string(BloggerSite::kOwnNickname) + "_喜欢";
+  const std::vector<std::string> files = downloadedFiles(folder);
+  // Nine videos and the image post's two pictures.
+  ASSERT_EQ(files.size(), 11u);
+  EXPECT_EQ(std::count_if(files.begin(), files.end(),
+                          [](const std::string& f) { return f.ends_with(".mp4"); }),
+            9);
+  EXPECT_TRUE(std::regex_match(files[0], std::regex(R"(喜欢的作品10_\d{13}\.mp4)"))) << files[0];
+  // Nothing went into a blogger's folder.
+  EXPECT_TRUE(downloadedFiles(BloggerSite::kOwnNickname).empty());
+
+  // The next analysis finds them saved; the next download fetches nothing.
+  ASSERT_TRUE(analyse());
+  const std::vector<std::string> statuses = column(kWorksStatusColumn);
+  EXPECT_TRUE(std::all_of(statuses.begin(), statuses.end(),
+                          [](const std::string& s) { return s == "已下载"; }));
+  const int served = m_site.mediaServed();
+  ASSERT_TRUE(downloadChecked());
+  EXPECT_TRUE(Contains(statusReports(), "已完成 10 / 10"));
+  EXPECT_EQ(m_site.mediaServed(), served);
+  EXPECT_EQ(downloadedFiles(folder), files);
+}
+
+TEST_F(BloggerListsTest, ACollectionRowDoubleClickedIsParsedInTheCollectionWindow) {
+  SettingsFile::Write(kVideoSection, "抖音站点", m_site.url(""));
+  ASSERT_TRUE(visitOwnTab("mix", 2));
+  EXPECT_TRUE(Contains(statusReports(), "当前列表：合集"));
+  ASSERT_TRUE(analyse());
+  EXPECT_EQ(column(kWorksTitleColumn),
+            (std::vector<std::string>{"【合集】山海纪录片（3个作品）", "【合集】城市漫步（8个作品）"}));
+
+  // Downloading it explains in one message what it is.
+  form().setChecked(kVideoBox, true);
+  form().setRowChecked(kWorksList, 0, true);
+  ASSERT_TRUE(ClickButton(form(), kDownloadCheckedButton));
+  ASSERT_EQ(m_boxes.shown().size(), 1u);
+  EXPECT_NE(m_boxes.shown()[0].text.find("这是一个合集"), std::string::npos);
+
+  DoubleClickRow(form(), kWorksList, 0);
+  ui::Form* collection = m_shell->loadedForm(ui::WindowKind::Collection);
+  ASSERT_NE(collection, nullptr);
+  EXPECT_TRUE(collection->isShown());
+  // The collection window parsed it: its episodes are listed.
+  EXPECT_TRUE(WaitUntil([&] { return collection->rowCount("超级列表框1") > 0; }, 30s));
+}
+
+// Not a check: the picture of a likes tab listed for the README. Run by
+// scripts/blogger_likes_screenshot under Xvfb, which names the PNG in SHILIU_SCREENSHOT.
+TEST_F(BloggerListsTest, DISABLED_LikesListedScreenshot) {
+  const char* output = std::getenv("SHILIU_SCREENSHOT");
+  ASSERT_NE(output, nullptr) << "SHILIU_SCREENSHOT names the PNG to write";
+  ui::theme::Apply(*qApp);
+  ASSERT_TRUE(visitOwnTab("like", 5));
+  ASSERT_TRUE(analyse());
+  ClickRow(form(), kWorksList, 1);
+  WaitUntil([&] { return form().hasPicture(kPortraitPicture); }, 10s);
+  WaitUntil([] { return false; }, 1200ms);
+  ASSERT_TRUE(form().window()->grab().save(QString::fromLocal8Bit(output), "PNG"));
+}
+
+}  // namespace
+}  // namespace shiliu::test
