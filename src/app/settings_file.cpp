@@ -42,6 +42,16 @@ std::string BuildDefaultContent() {
   return Utf8ToGbkBytes(text);
 }
 
+// A whole number of section "视频解析" brought into [least, most]; fallback when the key
+// is absent or its value is not a number.
+int ReadCount(const std::string& key, int fallback, int least, int most) {
+  const std::string text = SettingsFile::Read(kVideoSection, key);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return fallback;
+  return std::clamp(value, least, most);
+}
+
 }  // namespace
 
 std::string SettingsFile::Path() { return DocumentsFolder() + "/视频配置.ini"; }
@@ -77,14 +87,9 @@ std::string SettingsFile::DefaultRoute() { return Read(kVideoSection, "默认接
 
 std::string SettingsFile::PageCount() { return Read(kVideoSection, "翻页", "2"); }
 
-int SettingsFile::ParallelDownloads() {
-  constexpr int kDefault = 3;
-  const std::string text = Read(kVideoSection, "同时下载");
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return kDefault;
-  return std::clamp(value, 1, 16);
-}
+int SettingsFile::ParallelDownloads() { return ReadCount("同时下载", 3, 1, 16); }
+
+int SettingsFile::SegmentedDownloads() { return ReadCount("分段下载", 4, 1, 8); }
 
 std::string SettingsFile::DouyinCookie() { return Read(kVideoSection, "抖音CK"); }
 

@@ -54,6 +54,10 @@ class SettingsFile {
   // "同时下载": how many downloads run at once, 1 to 16; 3 when absent or not a number.
   static int ParallelDownloads();
 
+  // "分段下载": how many connections one large file is fetched on at once, 1 (one file, one
+  // connection) to 8; 4 when absent or not a number.
+  static int SegmentedDownloads();
+
   // "抖音CK": the cookie the Douyin requests send.
   static std::string DouyinCookie();
   static bool SetDouyinCookie(const std::string& cookie);

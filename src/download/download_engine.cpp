@@ -36,9 +36,10 @@ std::vector<std::string> TargetsOf(const DownloadJob& job) {
 // Runs the job, turning an exception into a failed result so that the engine's counts
 // and the listener's one result stay right whatever happens inside.
 DownloadResult RunGuarded(const DownloadJob& job, CancelSignal& cancel, const RetryPolicy& policy,
-                          const std::function<void(const DownloadProgressEvent&)>& progress) {
+                          const std::function<void(const DownloadProgressEvent&)>& progress,
+                          const SegmentRule& segments) {
   try {
-    return RunDownloadJob(job, cancel, policy, progress);
+    return RunDownloadJob(job, cancel, policy, progress, segments);
   } catch (const std::exception& error) {
     DownloadResult failed = DownloadResult::Ended(DownloadEnd::Failed, job.path);
     failed.error = std::string("下载出错：") + error.what();
@@ -76,6 +77,43 @@ int DownloadEngine::maxRunning() const {
   return m_maxRunning;
 }
 
+void DownloadEngine::setSegments(int count) {
+  std::lock_guard lock(m_mutex);
+  m_segments = std::clamp(count, 1, kMostConnections);
+}
+
+int DownloadEngine::segments() const {
+  std::lock_guard lock(m_mutex);
+  return m_segments;
+}
+
+void DownloadEngine::setSegmentMinimum(std::int64_t bytes) {
+  std::lock_guard lock(m_mutex);
+  m_segmentMinimum = bytes;
+}
+
+SegmentRule DownloadEngine::segmentRuleFor(const std::string& server) {
+  SegmentRule rule;
+  {
+    std::lock_guard lock(m_mutex);
+    rule.segments = m_segments;
+    rule.minimumBytes = m_segmentMinimum;
+  }
+  rule.takeExtra = [this, server](int wanted) {
+    std::lock_guard lock(m_mutex);
+    int& open = m_connections[server];
+    const int granted = std::clamp(kMostConnections - open, 0, std::max(wanted, 0));
+    open += granted;
+    return granted;
+  };
+  rule.giveBackOne = [this, server] {
+    std::unique_lock lock(m_mutex);
+    --m_connections[server];
+    startEligible(lock);
+  };
+  return rule;
+}
+
 DownloadJobId DownloadEngine::add(DownloadJob job, DownloadListener listener) {
   auto entry = std::make_shared<Entry>();
   entry->server = HostOf(job.url);
@@ -95,15 +133,17 @@ void DownloadEngine::startEligible(std::unique_lock<std::mutex>& lock) {
   for (auto it = m_waiting.begin();
        it != m_waiting.end() && static_cast<int>(m_running.size()) < m_maxRunning;) {
     int& onServer = m_perServer[(*it)->server];
+    int& connections = m_connections[(*it)->server];
     const auto& targets = (*it)->targets;
     const bool targetBusy = std::any_of(targets.begin(), targets.end(), [this](const auto& target) {
       return m_writing.count(target) != 0;
     });
-    if (onServer >= kPerServer || targetBusy) {
+    if (onServer >= kPerServer || connections >= kMostConnections || targetBusy) {
       ++it;
       continue;
     }
     ++onServer;
+    ++connections;
     m_writing.insert(targets.begin(), targets.end());
     m_running.emplace((*it)->id, *it);
     starting.push_back(*it);
@@ -116,8 +156,9 @@ void DownloadEngine::startEligible(std::unique_lock<std::mutex>& lock) {
 }
 
 void DownloadEngine::run(std::shared_ptr<Entry> entry) {
-  const DownloadResult result =
-      RunGuarded(entry->job, entry->cancel, m_policy, [&entry](const DownloadProgressEvent& e) {
+  const DownloadResult result = RunGuarded(
+      entry->job, entry->cancel, m_policy,
+      [&entry](const DownloadProgressEvent& e) {
         if (!entry->listener.progress) return;
         // Progress is told from inside the transfer; a listener's fault must not unwind
         // through it, nor end a download that is going well.
@@ -125,7 +166,8 @@ void DownloadEngine::run(std::shared_ptr<Entry> entry) {
           entry->listener.progress(entry->job, e);
         } catch (...) {
         }
-      });
+      },
+      segmentRuleFor(entry->server));
   try {
     if (entry->listener.finished) entry->listener.finished(entry->job, result);
   } catch (...) {
@@ -134,6 +176,7 @@ void DownloadEngine::run(std::shared_ptr<Entry> entry) {
   std::unique_lock lock(m_mutex);
   m_running.erase(entry->id);
   if (--m_perServer[entry->server] == 0) m_perServer.erase(entry->server);
+  if (--m_connections[entry->server] == 0) m_connections.erase(entry->server);
   for (const std::string& target : entry->targets) m_writing.erase(target);
   startEligible(lock);
   --m_threads;

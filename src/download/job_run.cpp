@@ -5,6 +5,7 @@
 #include "download/download_record.h"
 #include "download/partial_file.h"
 #include "download/progress_pacer.h"
+#include "download/segmented_transfer.h"
 #include "download/served_extension.h"
 #include "net/cancel_signal.h"
 #include "net/file_downloader.h"
@@ -49,11 +50,19 @@ void AdoptUnfinishedFile(const std::string& path, const ResourceFacts& facts) {
   if (!failure) SavePartFacts(path, facts.identity());
 }
 
+// Bytes a partial file left in segments holds.
+std::int64_t HeldBytes(const ResourceIdentity& identity, const std::vector<Segment>& missing) {
+  std::int64_t held = *identity.length;
+  for (const Segment& segment : missing) held -= segment.missing();
+  return held;
+}
+
 }  // namespace
 
 DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
                               const RetryPolicy& policy,
-                              const std::function<void(const DownloadProgressEvent&)>& progress) {
+                              const std::function<void(const DownloadProgressEvent&)>& progress,
+                              const SegmentRule& segments) {
   auto report = [&](const DownloadProgressEvent& event) {
     if (progress) progress(event);
   };
@@ -76,6 +85,12 @@ DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
     if (!job.workId.empty()) record.add(job.workId, job.kind, NameOf(path));
   };
 
+  auto inSegmentsFromStart = [&segments](const ResourceIdentity& identity) {
+    return segments.segments > 1 && identity.length && *identity.length >= segments.minimumBytes;
+  };
+  // The resource when the size asked below says to fetch it in segments.
+  std::optional<ResourceIdentity> segmentable;
+
   std::int64_t whole = FileSize(path);
   if (whole > 0 || (job.extensionFromType && !recorded)) {
     const ResourceFacts facts = ProbeResource(job.url, job.headerLines, &cancel);
@@ -94,6 +109,9 @@ DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
     if (whole > 0 && facts.ok() && facts.length > whole && FileSize(PartPathOf(path)) < 0) {
       AdoptUnfinishedFile(path, facts);
     }
+    if (facts.ok() && facts.acceptsRanges && inSegmentsFromStart(facts.identity())) {
+      segmentable = facts.identity();
+    }
   }
 
   // Recorded before the transfer, so that a partial file left by a program that ended
@@ -101,20 +119,14 @@ DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
   recordPath();
 
   const std::string part = PartPathOf(path);
-  ProgressPacer pacer(std::max<std::int64_t>(FileSize(part), 0));
-  DownloadOptions options;
-  options.headerLines = job.headerLines;
-  options.cancel = &cancel;
-  options.known = LoadPartFacts(path);
-  options.started = [&](const ResourceIdentity& identity) {
-    options.known = identity;
-    SavePartFacts(path, identity);
-  };
-  options.progress = [&](std::int64_t bytes, std::int64_t total) {
-    if (auto event = pacer.next(bytes, total)) report(*event);
-    return true;
-  };
-
+  const std::vector<Segment> keptSegments = LoadPartSegments(path);
+  ResourceIdentity known = LoadPartFacts(path);
+  if (!keptSegments.empty() && !known.length) {
+    RemovePartialFile(path);
+    known = {};
+  }
+  ProgressPacer pacer(keptSegments.empty() ? std::max<std::int64_t>(FileSize(part), 0)
+                                           : HeldBytes(known, keptSegments));
   DownloadResult result = DownloadResult::Ended(DownloadEnd::Failed, path);
   auto endUnfinished = [&](DownloadEnd how) {
     result.end = how;
@@ -123,19 +135,85 @@ DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
     if (FileSize(part) <= 0) RemovePartialFile(path);
     return finish(result);
   };
-  for (int retries = 0;; ++retries) {
+  auto whenWhole = [&] {
+    if (!MakeWhole(path, result.error)) return endUnfinished(DownloadEnd::Failed);
+    result.end = DownloadEnd::Completed;
+    return finish(result);
+  };
+
+  // The result of fetching the missing ranges; none when the partial file turned out to be
+  // of no use (removed), for one connection to fetch the file from its start.
+  auto inSegments = [&](const ResourceIdentity& identity, std::vector<Segment> missing,
+                        bool afterGivenUp = false) -> std::optional<DownloadResult> {
+    SegmentedTransfer transfer{job.url, job.headerLines, path, identity, std::move(missing), 1,
+                               afterGivenUp, segments.giveBackOne};
+    if (segments.takeExtra) transfer.connections += segments.takeExtra(segments.segments - 1);
+    const SegmentedOutcome fetched =
+        FetchInSegments(transfer, cancel, policy, [&](std::int64_t bytes, std::int64_t total) {
+          if (auto event = pacer.next(bytes, total)) report(*event);
+        });
+    result.attempts += fetched.requests;
+    result.status = fetched.outcome.status;
+    if (fetched.outcome.complete) return whenWhole();
+    result.error = fetched.outcome.error;
+    if (fetched.outcome.cancelled || cancel.cancelled()) {
+      return endUnfinished(DownloadEnd::Cancelled);
+    }
+    if (!fetched.outcome.mismatch) return endUnfinished(DownloadEnd::Failed);
+    RemovePartialFile(path);
+    return std::nullopt;
+  };
+  auto rangesOf = [&segments](const ResourceIdentity& identity) {
+    return SegmentPlan::Even(0, *identity.length, segments.segments).unfinished();
+  };
+
+  bool segmentsFailed = false;
+  if (!keptSegments.empty()) {
+    if (auto ended = inSegments(known, keptSegments)) return *ended;
+    segmentsFailed = true;
+  } else if (segmentable && FileSize(part) <= 0) {
+    if (auto ended = inSegments(*segmentable, rangesOf(*segmentable))) return *ended;
+    segmentsFailed = true;
+  }
+
+  DownloadOptions options;
+  options.headerLines = job.headerLines;
+  options.cancel = &cancel;
+  options.known = segmentsFailed ? ResourceIdentity{} : known;
+  options.started = [&](const ResourceIdentity& identity) {
+    options.known = identity;
+    SavePartFacts(path, identity);
+  };
+  options.progress = [&](std::int64_t bytes, std::int64_t total) {
+    if (auto event = pacer.next(bytes, total)) report(*event);
+    return true;
+  };
+  // The first answer tells whether the file comes in segments.
+  std::optional<ResourceIdentity> handedOver;
+  if (!segmentsFailed && segments.segments > 1) {
+    options.handOver = [&](const ResourceIdentity& identity) {
+      if (inSegmentsFromStart(identity)) handedOver = identity;
+      return handedOver.has_value();
+    };
+  }
+
+  for (int retries = 0;;) {
     const DownloadOutcome outcome = FileDownloader::DownloadFile(job.url, part, options);
     result.status = outcome.status;
     ++result.attempts;
-    if (outcome.complete) {
-      if (!MakeWhole(path, result.error)) return endUnfinished(DownloadEnd::Failed);
-      result.end = DownloadEnd::Completed;
-      return finish(result);
+    if (outcome.handedOver) {
+      options.handOver = nullptr;
+      if (auto ended = inSegments(*handedOver, rangesOf(*handedOver), true)) {
+        return *ended;
+      }
+      options.known = {};
+      continue;
     }
+    if (outcome.complete) return whenWhole();
     result.error = outcome.error;
     if (outcome.cancelled || cancel.cancelled()) return endUnfinished(DownloadEnd::Cancelled);
     if (outcome.mismatch) RemovePartialFile(path);
-    const auto wait = RetryWait(outcome, retries, policy);
+    const auto wait = RetryWait(outcome, retries++, policy);
     if (!wait) return endUnfinished(DownloadEnd::Failed);
     if (cancel.waitFor(*wait)) return endUnfinished(DownloadEnd::Cancelled);
   }

@@ -4,6 +4,7 @@
 
 #include "download/download_job.h"
 #include "download/retry_policy.h"
+#include "download/segment_rule.h"
 
 namespace shiliu {
 
@@ -22,12 +23,19 @@ class CancelSignal;
 //    partial file, which the next run continues;
 // 4. for a job with a work id, the file is written to the record before its transfer
 //    starts, so that a later run finds it complete or resumes its partial file.
+// A file of known length, at least segments.minimumBytes, whose server answers ranges is
+// fetched in up to segments.segments ranges at once (see FetchInSegments): told by the
+// first answer, a range answer from the start (or by the size asked in step 2). A partial
+// file left in segments continues in segments, on as many connections as allowed now; a
+// server that then ignores ranges, or a changed resource, starts the file over on one
+// connection. Progress is the bytes of all ranges together.
 // Progress events come at most four a second, and a successful job ends with an event
 // whose bytes and total equal the file's size; a job that succeeds after a retry carries
 // no error text. Cancelling the signal ends the job at once as Cancelled, also during a
 // wait between attempts.
 DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
                               const RetryPolicy& policy,
-                              const std::function<void(const DownloadProgressEvent&)>& progress);
+                              const std::function<void(const DownloadProgressEvent&)>& progress,
+                              const SegmentRule& segments = {});
 
 }  // namespace shiliu

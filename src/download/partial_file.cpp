@@ -14,6 +14,10 @@ namespace {
 constexpr std::string_view kLength = "length=";
 constexpr std::string_view kEtag = "etag=";
 constexpr std::string_view kLastModified = "last-modified=";
+constexpr std::string_view kSegment = "segment=";
+// Facts are a few short lines (a segmented file adds one per missing range, a few
+// dozen at most); anything longer is not ours and reads as nothing known.
+constexpr size_t kMostFactsBytes = 16 * 1024;
 // The facts are written here first and then renamed over the facts file, so that a crash
 // never leaves half of them. No longer than the facts file's own ending, so that every
 // name that fits the disk keeps fitting; one writer per file makes a fixed name safe.
@@ -48,29 +52,66 @@ std::optional<std::int64_t> ParseLength(std::string_view text) {
   return value;
 }
 
+// "<first>-<last>:<done>" with first <= last and done within the range.
+std::optional<Segment> ParseSegment(std::string_view text) {
+  const size_t dash = text.find('-');
+  const size_t colon = text.find(':');
+  if (dash == std::string_view::npos || colon == std::string_view::npos || colon < dash) {
+    return std::nullopt;
+  }
+  const auto first = ParseLength(text.substr(0, dash));
+  const auto last = ParseLength(text.substr(dash + 1, colon - dash - 1));
+  const auto done = ParseLength(text.substr(colon + 1));
+  if (!first || !last || !done || *last < *first || *done > *last - *first + 1) {
+    return std::nullopt;
+  }
+  return Segment{*first, *last, *done};
+}
+
+// Calls read for each line of text, without its line end.
+template <typename Read>
+void ForEachLine(std::string_view text, const Read& read) {
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    read(line);
+  }
+}
+
+// The facts file's text; empty when there is none or it is too long to be ours.
+std::string LoadFactsText(const std::string& finalPath) {
+  std::ifstream in(std::filesystem::u8path(PartFactsPathOf(finalPath)), std::ios::binary);
+  std::string text(kMostFactsBytes, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  return in.eof() ? text : std::string();
+}
+
 }  // namespace
 
 std::string PartPathOf(const std::string& finalPath) { return finalPath + kPartSuffix; }
 
 std::string PartFactsPathOf(const std::string& finalPath) { return finalPath + kPartFactsSuffix; }
 
-std::string FormatPartFacts(const ResourceIdentity& facts) {
+std::string FormatPartFacts(const ResourceIdentity& facts, const std::vector<Segment>& segments) {
   std::string text;
   if (facts.length) text += std::string(kLength) + std::to_string(*facts.length) + "\n";
   if (FitsOnALine(facts.etag)) text += std::string(kEtag) + facts.etag + "\n";
   if (FitsOnALine(facts.lastModified)) {
     text += std::string(kLastModified) + facts.lastModified + "\n";
   }
+  for (const Segment& segment : segments) {
+    text += std::string(kSegment) + std::to_string(segment.first) + "-" +
+            std::to_string(segment.last) + ":" + std::to_string(segment.done) + "\n";
+  }
   return text;
 }
 
 ResourceIdentity ReadPartFacts(std::string_view text) {
   ResourceIdentity facts;
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
+  ForEachLine(text, [&facts](std::string_view line) {
     if (line.starts_with(kLength)) {
       facts.length = ParseLength(line.substr(kLength.size()));
     } else if (line.starts_with(kEtag)) {
@@ -78,22 +119,33 @@ ResourceIdentity ReadPartFacts(std::string_view text) {
     } else if (line.starts_with(kLastModified)) {
       facts.lastModified = line.substr(kLastModified.size());
     }
-  }
+  });
   return facts;
 }
 
-ResourceIdentity LoadPartFacts(const std::string& finalPath) {
-  std::ifstream in(std::filesystem::u8path(PartFactsPathOf(finalPath)), std::ios::binary);
-  // Facts are a few short lines; anything longer is not ours and reads as nothing known.
-  std::string text(4096, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  return in.eof() ? ReadPartFacts(text) : ResourceIdentity{};
+std::vector<Segment> ReadPartSegments(std::string_view text) {
+  std::vector<Segment> segments;
+  ForEachLine(text, [&segments](std::string_view line) {
+    if (!line.starts_with(kSegment)) return;
+    if (const auto segment = ParseSegment(line.substr(kSegment.size()))) {
+      segments.push_back(*segment);
+    }
+  });
+  return segments;
 }
 
-bool SavePartFacts(const std::string& finalPath, const ResourceIdentity& facts) {
+ResourceIdentity LoadPartFacts(const std::string& finalPath) {
+  return ReadPartFacts(LoadFactsText(finalPath));
+}
+
+std::vector<Segment> LoadPartSegments(const std::string& finalPath) {
+  return ReadPartSegments(LoadFactsText(finalPath));
+}
+
+bool SavePartFacts(const std::string& finalPath, const ResourceIdentity& facts,
+                   const std::vector<Segment>& segments) {
   const std::string writing = finalPath + kFactsWritingSuffix;
-  if (!WriteWhole(writing, FormatPartFacts(facts))) {
+  if (!WriteWhole(writing, FormatPartFacts(facts, segments))) {
     ::unlink(writing.c_str());
     return false;
   }

@@ -25,6 +25,9 @@ struct DownloadOutcome {
   // The server's answers could not be made to fit the file even after starting it anew:
   // what the file holds is of no use to a later call.
   bool mismatch = false;
+  // The caller took the transfer over on seeing the answer's head (DownloadOptions::
+  // handOver); nothing was written.
+  bool handedOver = false;
   // The wait the server asked for with Retry-After, in seconds.
   std::optional<std::int64_t> retryAfterSeconds;
 };

@@ -10,6 +10,7 @@
 #include "net/download_target.h"
 #include "net/response_head.h"
 #include "net/stall_watch.h"
+#include "net/transfer_failure.h"
 
 namespace shiliu {
 namespace {
@@ -24,7 +25,7 @@ constexpr long kMaxRedirects = 10;
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
 // What to do with the body of the final answer.
-enum class Plan { Undecided, Write, AlreadyComplete, Restart, Refuse };
+enum class Plan { Undecided, Write, AlreadyComplete, Restart, Refuse, HandOver };
 
 // State of one request for the bytes after the file's current end.
 struct Round {
@@ -33,6 +34,7 @@ struct Round {
       : target(file),
         progress(options.progress),
         started(options.started),
+        handOver(options.handOver),
         cancel(options.cancel),
         known(knownNow),
         lastReport(reported),
@@ -42,6 +44,7 @@ struct Round {
   DownloadTarget& target;
   const DownloadProgress& progress;
   const std::function<void(const ResourceIdentity&)>& started;
+  const std::function<bool(const ResourceIdentity&)>& handOver;
   CancelSignal* cancel;
   const ResourceIdentity& known;
   Clock::time_point& lastReport;
@@ -54,12 +57,6 @@ struct Round {
   bool cancelled = false;
   bool stalled = false;
 };
-
-// A 1xx answer or a redirect that libcurl follows; the real answer comes after it.
-bool IsInterim(const ResponseHead& head) {
-  return head.status / 100 == 1 ||
-         (head.status / 100 == 3 && head.status != 304 && head.hasLocation);
-}
 
 void Refuse(Round& round, std::string why) {
   round.plan = Plan::Refuse;
@@ -100,6 +97,9 @@ void Decide(Round& round) {
       Refuse(round, "服务器对续传请求返回了压缩的内容");
     } else if (head.rangeFirst != round.offset) {
       Mismatch(round, "服务器续传的位置与文件不符");
+    } else if (round.offset == 0 && round.handOver && head.rangeTotal &&
+               round.handOver(answered)) {
+      round.plan = Plan::HandOver;
     } else if (round.offset == 0) {
       StartFresh(round);
     } else if (round.known.differsFrom(answered)) {
@@ -130,7 +130,10 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   } else if (!IsInterim(round.head)) {
     Decide(round);
     // Ends the transfer before the body.
-    if (round.plan == Plan::Refuse || round.plan == Plan::Restart) return 0;
+    if (round.plan == Plan::Refuse || round.plan == Plan::Restart ||
+        round.plan == Plan::HandOver) {
+      return 0;
+    }
   }
   return size * count;
 }
@@ -195,26 +198,6 @@ void SetUpRequest(CURL* curl, const std::string& url, Round& round, curl_slist* 
   AttachCancelSignal(curl, round.cancel);
 }
 
-// Failures of the connection itself that another attempt may get past: a refused or
-// dropped connection, a failed name lookup, a TLS handshake that broke off.
-bool IsInterruption(CURLcode result) {
-  switch (result) {
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_RECV_ERROR:
-    case CURLE_SEND_ERROR:
-    case CURLE_PARTIAL_FILE:
-    case CURLE_GOT_NOTHING:
-    case CURLE_HTTP2_STREAM:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 DownloadOutcome FileDownloader::DownloadFile(const std::string& url, const std::string& path,
@@ -257,7 +240,9 @@ DownloadOutcome FileDownloader::DownloadFile(const std::string& url, const std::
     outcome.retryAfterSeconds = round.head.retryAfterSeconds;
     if (round.plan == Plan::Write && round.offset == 0) known = IdentityOf(round.head);
 
-    if (round.cancelled || (options.cancel != nullptr && options.cancel->cancelled())) {
+    if (round.plan == Plan::HandOver) {
+      outcome.handedOver = true;
+    } else if (round.cancelled || (options.cancel != nullptr && options.cancel->cancelled())) {
       outcome.cancelled = true;
       outcome.error = "已取消";
     } else if (round.stalled) {

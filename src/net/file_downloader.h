@@ -33,6 +33,11 @@ struct DownloadOptions {
   // Called whenever the file starts from zero, before its first byte is written, with
   // what the answer says of the resource; the caller keeps it for a later resume.
   std::function<void(const ResourceIdentity&)> started;
+  // Asked when the answer to a request from the file's start is a range answer that gives
+  // the resource's length, with what it says of the resource: true ends the transfer
+  // before its body, with handedOver set and nothing written, so that the caller fetches
+  // the resource another way (in several ranges at once).
+  std::function<bool(const ResourceIdentity&)> handOver;
 };
 
 // Stores web resources (videos, cover pictures, music) into files.

@@ -9,6 +9,7 @@ DownloadEngine& Downloads() {
   static DownloadEngine engine(RetryPolicy{},
                                [](std::function<void()> fn) { StartWorker(std::move(fn)); });
   engine.setMaxRunning(SettingsFile::ParallelDownloads());
+  engine.setSegments(SettingsFile::SegmentedDownloads());
   return engine;
 }
 

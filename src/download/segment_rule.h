@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace shiliu {
+
+// When and on how many connections one file is fetched in segments.
+struct SegmentRule {
+  // Smallest file fetched in segments: below it the extra requests cost more than the
+  // connections win.
+  static constexpr std::int64_t kDefaultMinimumBytes = 16 * 1024 * 1024;
+
+  // Connections a file may use, 1 (no segments) to 8.
+  int segments = 1;
+  std::int64_t minimumBytes = kDefaultMinimumBytes;
+  // Connections to the file's server beyond its first, as many of `wanted` as the
+  // server's limit allows now; none when not given.
+  std::function<int(int wanted)> takeExtra;
+  // Gives one of them back.
+  std::function<void()> giveBackOne;
+};
+
+}  // namespace shiliu
