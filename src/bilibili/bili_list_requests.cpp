@@ -85,6 +85,10 @@ BiliRequest SeriesPageRequest(const std::string& mid, const std::string& seriesI
           false};
 }
 
+BiliRequest SeriesRequest(const std::string& seriesId) {
+  return {"/x/series/series", {{"series_id", seriesId}}, false};
+}
+
 BiliRequest BangumiSeasonRequest(const std::string& id) {
   const bool episode = id.starts_with("ep");
   return {"/pgc/view/web/season", {{episode ? "ep_id" : "season_id", id.substr(2)}}, false};

@@ -27,6 +27,8 @@ BiliRequest FavouritesPageRequest(const std::string& mediaId, int page);
 BiliRequest SeasonPageRequest(const std::string& mid, const std::string& seasonId, int page);
 // Page `page` of a series: x/series/archives, oldest first.
 BiliRequest SeriesPageRequest(const std::string& mid, const std::string& seriesId, int page);
+// The facts of a series, its name among them: x/series/series.
+BiliRequest SeriesRequest(const std::string& seriesId);
 // A bangumi season by "ep<N>" or "ss<N>": pgc/view/web/season.
 BiliRequest BangumiSeasonRequest(const std::string& id);
 // The season of a bangumi media id (digits after "md"): pgc/review/user.

@@ -44,4 +44,11 @@ BiliResult<BiliListPage> ReadSeriesPage(std::string_view body) {
   return ReadArchives(body, "num", "size");
 }
 
+BiliResult<std::string> ReadSeriesName(std::string_view body) {
+  BiliResult<std::string> result;
+  const nlohmann::json data = ListPayload(body, "data", &result.error, &result.apiCode);
+  result.value = TextMember(ObjectMember(data, "meta"), "name");
+  return result;
+}
+
 }  // namespace shiliu

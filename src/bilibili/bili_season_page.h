@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "bilibili/bili_error.h"
@@ -15,5 +16,8 @@ BiliResult<BiliListPage> ReadSeasonPage(std::string_view body);
 // Reads a page of a series (x/series/archives): the videos of data.archives[] and the
 // paging of data.page {num, size, total}. The answer names no title.
 BiliResult<BiliListPage> ReadSeriesPage(std::string_view body);
+
+// The name of a series (x/series/series: data.meta.name).
+BiliResult<std::string> ReadSeriesName(std::string_view body);
 
 }  // namespace shiliu

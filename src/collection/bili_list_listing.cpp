@@ -71,6 +71,16 @@ BiliResult<T> Fetched(const BiliClient& client, const BiliRequest& request,
   return read(answer.value);
 }
 
+// The list's name: its first page's, a series' from its facts, else FallbackTitle.
+std::string ListTitle(const BiliClient& client, const BiliListLink& link,
+                      const BiliListPage& first) {
+  std::string title = first.title;
+  if (title.empty() && link.kind == Kind::kSeries) {
+    title = Fetched(client, SeriesRequest(link.id), &ReadSeriesName).value;
+  }
+  return title.empty() ? FallbackTitle(link) : title;
+}
+
 // The "ep<N>" or "ss<N>" a bangumi link comes down to: a media id is asked for its season.
 BiliResult<std::string> BangumiSeasonId(const BiliClient& client, const BiliListLink& link) {
   if (!link.id.starts_with("md")) {
@@ -156,6 +166,7 @@ BiliListingEnd ListBiliList(const BiliClient& client, const BiliListLink& link,
   Clock::time_point lastAnswer;
   for (int number = 1;; ++number) {
     if (number > 1) std::this_thread::sleep_until(lastAnswer + pace);
+    if (callbacks.stopped()) break;
     const PageSource source = SourceOf(link, bangumiId, number);
     const BiliResult<BiliListPage> page = Fetched(client, source.request, source.read);
     lastAnswer = Clock::now();
@@ -169,7 +180,7 @@ BiliListingEnd ListBiliList(const BiliClient& client, const BiliListLink& link,
       CollectionInfo info;
       info.link = pasted;
       info.collectionId = link.kind == Kind::kSpace ? link.mid : link.id;
-      info.title = TitleName(first.title.empty() ? FallbackTitle(link) : first.title);
+      info.title = TitleName(ListTitle(client, link, first));
       info.author = first.author;
       info.totalEpisodes = first.total;
       info.coverUrl = first.cover.empty() && !first.items.empty() ? first.items.front().cover

@@ -29,6 +29,8 @@ struct BiliListingCallbacks {
   std::function<void(const CollectionInfo&)> summary;
   // Each row in list order, numbered 1, 2, ... in that order, with its status text.
   std::function<void(const EpisodeRow&, const std::string& status)> row;
+  // Asked before each page: true ends the listing there (the program is ending).
+  std::function<bool()> stopped = [] { return false; };
 };
 
 // How a listing ended: every page listed (ok), or the error that stopped it; the rows

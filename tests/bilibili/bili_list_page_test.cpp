@@ -175,6 +175,11 @@ TEST(BiliListPageTest, SeasonsAndSeriesNameTheirPagingDifferently) {
   // A season's paging names are not a series' ones.
   EXPECT_FALSE(
       ReadSeriesPage(Archives(R"({"page_num":1,"page_size":30,"total":32})", "")).value.hasMore);
+  // A series' name comes with its facts.
+  EXPECT_EQ(ReadSeriesName(R"({"code":0,"message":"0","ttl":1,"data":{"meta":{"series_id":250285,
+      "mid":37737161,"name":"周末练习","description":"","total":32},"recent_aids":[311606079]}})")
+                .value,
+            "周末练习");
 }
 
 constexpr char kBangumiSeason[] = R"({"code":0,"message":"success","result":{

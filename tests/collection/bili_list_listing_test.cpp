@@ -73,7 +73,7 @@ TEST_F(BiliListListingTest, EveryKindListsAllItsPages) {
   m_bili.addFavourites("1052622027",
                        {.owner = "收藏家", .title = "学习资料", .videos = Videos("收藏", 25, 2000)});
   m_bili.addSeason("1227671", {.title = "木工入门", .videos = Videos("木工", 31, 3000)});
-  m_bili.addSeries("250285", {.videos = Videos("系列", 3, 4000)});
+  m_bili.addSeries("250285", {.title = "周末练习", .videos = Videos("系列", 3, 4000)});
 
   const struct {
     const char* address;
@@ -89,7 +89,7 @@ TEST_F(BiliListListingTest, EveryKindListsAllItsPages) {
        "收藏家", 25, "收藏 1"},
       {"https://space.bilibili.com/37737161/lists/1227671", 31, 2, "木工入门", "", 31, "木工 1"},
       {"https://space.bilibili.com/37737161/channel/seriesdetail?sid=250285", 3, 1,
-       "系列250285", "", 3, "系列 1"},
+       "周末练习", "", 3, "系列 1"},
   };
   size_t pagesBefore = 0;
   for (const auto& c : cases) {
@@ -132,6 +132,21 @@ TEST_F(BiliListListingTest, PagesArePaced) {
   ASSERT_EQ(times.size(), 3u);
   for (size_t i = 1; i < times.size(); ++i)
     EXPECT_GE(times[i] - times[i - 1], std::chrono::milliseconds(295));
+}
+
+// A listing told to stop asks for no further page.
+TEST_F(BiliListListingTest, StopsBeforeTheNextPageWhenTold) {
+  m_bili.addSpace("946974", {.owner = "山间小路", .videos = Videos("山路", 65, 1000)});
+  const BiliClient client(m_bili.sites());
+  int rows = 0;
+  const BiliListingEnd end = ListBiliList(
+      client, ReadBiliListLink("https://space.bilibili.com/946974"), "",
+      {.summary = [](const CollectionInfo&) {},
+       .row = [&rows](const EpisodeRow&, const std::string&) { ++rows; },
+       .stopped = [&rows] { return rows > 0; }});
+  EXPECT_EQ(rows, 30);
+  EXPECT_EQ(end.rows, 30);
+  EXPECT_EQ(m_bili.listPageTimes().size(), 1u);
 }
 
 TEST_F(BiliListListingTest, DeadFavouritesAreListedAsSuch) {

@@ -221,6 +221,19 @@ void FakeBilibiliSite::serveLists() {
   server.Get("/x/polymer/web-space/seasons_archives_list",
              archives(m_seasons, "season_id", "page_num", "page_size", "page_num", "page_size"));
   server.Get("/x/series/archives", archives(m_series, "series_id", "pn", "ps", "num", "size"));
+  server.Get("/x/series/series", [this](const httplib::Request& req, httplib::Response& res) {
+    if (!admit(req, res)) return;
+    std::lock_guard lock(m_mutex);
+    const auto series = m_series.find(req.get_param_value("series_id"));
+    if (series == m_series.end()) return Answer(res, Refusal(-404, "啥都木有"));
+    Answer(res, Success({{"meta",
+                          {{"series_id", std::stoll(series->first)},
+                           {"mid", 37737161},
+                           {"name", series->second.title},
+                           {"description", ""},
+                           {"total", series->second.videos.size()}}},
+                         {"recent_aids", Json::array()}}));
+  });
 }
 
 void FakeBilibiliSite::serveBangumi() {

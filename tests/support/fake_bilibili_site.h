@@ -71,7 +71,7 @@ struct FakeBangumiEpisode {
 //   /x/space/wbi/arc/search            a space's videos, ps a page; -352 unless signed
 //                                      and sent with the dm_img_* parameters
 //   /x/v3/fav/resource/list            a favourites folder, 20 a page, has_more
-//   /x/polymer/web-space/seasons_archives_list, /x/series/archives
+//   /x/polymer/web-space/seasons_archives_list, /x/series/archives, /x/series/series
 //   /pgc/view/web/season, /pgc/review/user, /pgc/player/web/v2/playurl (v2 shape)
 // Each list page's arrival time is kept (listPageTimes); with setRiskControlFromPage,
 // list pages from that number on answer HTTP 412.

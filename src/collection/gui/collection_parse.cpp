@@ -169,7 +169,8 @@ void CollectionParse::listList(const std::string& link) {
       {.summary = [this](const CollectionInfo& info) { showSummary(info, BiliHeaderText()); },
        // Each row goes on top, as the episodes of a collection.
        .row = [this](const EpisodeRow& row,
-                     const std::string& status) { AddEpisodeRow(m_window.form(), row, 0, status); }});
+                     const std::string& status) { AddEpisodeRow(m_window.form(), row, 0, status); },
+       .stopped = &ui::WorkersShouldStop});
   const std::string message = BiliListingMessage(list, end);
   if (!message.empty() && end.rows > 0) form.setText(kLandscapeDetail, message);
   restoreIdle();
