@@ -52,7 +52,11 @@ BiliListLink SpaceLink(const std::vector<std::string>& path, const std::string& 
       (path.size() == 3 && at(1) == "upload" && at(2) == "video")) {
     return {Kind::kSpace, mid, {}};
   }
-  if (at(1) == "favlist") return Link(Kind::kFavourites, mid, QueryValue(query, "fid"));
+  if (at(1) == "favlist") {
+    // A season someone else made, kept among the favourites, is still a season.
+    const bool collected = QueryValue(query, "ftype") == "collect";
+    return Link(collected ? Kind::kSeason : Kind::kFavourites, mid, QueryValue(query, "fid"));
+  }
   if (at(1) == "channel" && at(2) == "collectiondetail") {
     return Link(Kind::kSeason, mid, QueryValue(query, "sid"));
   }

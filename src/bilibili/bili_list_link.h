@@ -25,6 +25,7 @@ struct BiliListLink {
 // Reads the first web address in `text` (a scheme may be missing) as a Bilibili list:
 //   space.bilibili.com/<mid>, /<mid>/video, /<mid>/upload/video, m.bilibili.com/space/<mid>
 //   space.bilibili.com/<mid>/favlist?fid=<id>, www.bilibili.com/medialist/detail/ml<id>
+//   (…/favlist?fid=<id>&ftype=collect is a collected season)
 //   space.bilibili.com/<mid>/channel/collectiondetail?sid=<id>, …/lists/<id>[?type=season]
 //   space.bilibili.com/<mid>/channel/seriesdetail?sid=<id>, …/lists/<id>?type=series
 //   www.bilibili.com/bangumi/play/ep<N>, /bangumi/play/ss<N>, /bangumi/media/md<N>

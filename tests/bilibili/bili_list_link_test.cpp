@@ -28,6 +28,8 @@ TEST(BiliListLinkTest, ReadsEveryListAddress) {
       // Ids beyond 2^53 stay as they were written.
       {"https://space.bilibili.com/1/favlist?fid=90071992547409931", Kind::kFavourites, "1",
        "90071992547409931"},
+      {"https://space.bilibili.com/686127/favlist?fid=1227671&ftype=collect", Kind::kSeason,
+       "686127", "1227671"},
       {"https://space.bilibili.com/37737161/channel/collectiondetail?sid=1227671",
        Kind::kSeason, "37737161", "1227671"},
       {"https://space.bilibili.com/37737161/lists/1227671?type=season", Kind::kSeason,

@@ -134,6 +134,18 @@ TEST_F(BiliListListingTest, PagesArePaced) {
     EXPECT_GE(times[i] - times[i - 1], std::chrono::milliseconds(295));
 }
 
+// Signing keys the site has replaced since they were fetched are fetched again, once.
+TEST_F(BiliListListingTest, ASpaceRefusingStaleKeysIsSignedWithFreshOnes) {
+  m_bili.addSpace("946974", {.owner = "山间小路", .videos = Videos("山路", 3, 1000)});
+  EXPECT_EQ(list("https://space.bilibili.com/946974").rows.size(), 3u);
+  EXPECT_EQ(m_bili.navRequests(), 1);
+  m_bili.setKeys({"653657f524a547ac981ded72ea172057", "6e4909c702f846728e64f6007736a338"});
+  const Listed listed = list("https://space.bilibili.com/946974");
+  EXPECT_TRUE(listed.end.ok()) << listed.message;
+  EXPECT_EQ(listed.rows.size(), 3u);
+  EXPECT_EQ(m_bili.navRequests(), 2);
+}
+
 // A listing told to stop asks for no further page.
 TEST_F(BiliListListingTest, StopsBeforeTheNextPageWhenTold) {
   m_bili.addSpace("946974", {.owner = "山间小路", .videos = Videos("山路", 65, 1000)});
