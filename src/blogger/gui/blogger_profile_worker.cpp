@@ -66,7 +66,9 @@ void ScrollPages(BloggerSession& session, std::uint64_t visit) {
     if (step == kMaxScrollSteps) break;
     if (!session.workers().Pause(kScrollStep) || !state.isCurrent(visit)) return;
   }
-  if (state.isCurrent(visit)) session.Log("滚动指定页面,请执行一键解析");
+  // A list that came without pages (refused or empty) has said so already.
+  const bool nothingToAnalyse = state.list().kind != ListKind::kWorks && state.pagesCaptured() == 0;
+  if (state.isCurrent(visit) && !nothingToAnalyse) session.Log("滚动指定页面,请执行一键解析");
 }
 
 void ShowProfile(BloggerSession& session, std::uint64_t visit) {

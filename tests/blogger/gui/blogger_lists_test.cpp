@@ -106,6 +106,32 @@ TEST_F(BloggerListsTest, ACollectionRowDoubleClickedIsParsedInTheCollectionWindo
   EXPECT_TRUE(WaitUntil([&] { return collection->rowCount("超级列表框1") > 0; }, 30s));
 }
 
+TEST_F(BloggerListsTest, ListsThatCannotBeShownSayWhyInOneLine) {
+  const struct {
+    bool loggedIn;
+    std::string page;
+    std::string line;
+  } cases[] = {
+      {false, "/user/self?showTab=like", "请先在本窗口登录抖音"},
+      {true, "/user/private?showTab=like", "该用户的喜欢列表未公开,无法获取"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    m_site.setLoggedIn(c.loggedIn);
+    session().ClearLog();
+    pasteAndVisit(m_site.url(c.page));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return Contains(statusReports(), c.line) && session().workers().running() == 0; },
+        30s));
+    ProcessPendingEvents();
+    const std::vector<std::string> reports = statusReports();
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), c.line), 1);
+    EXPECT_FALSE(Contains(reports, "喜欢：列表为空"));
+    EXPECT_EQ(session().visit().pagesCaptured(), 0);
+    EXPECT_FALSE(form().isEnabled(kAnalyseButton));
+  }
+}
+
 // Not a check: the picture of a likes tab listed for the README. Run by
 // scripts/blogger_likes_screenshot under Xvfb, which names the PNG in SHILIU_SCREENSHOT.
 TEST_F(BloggerListsTest, DISABLED_LikesListedScreenshot) {

@@ -93,13 +93,14 @@ function show(texts) {
   });
 }
 get('/aweme/v1/web/user/profile/self/?aid=6383', function (d) {
-  document.getElementById('profile').textContent = d.user.nickname;
+  document.getElementById('profile').textContent = d.user ? d.user.nickname : '未登录';
 });
 function more() {
   if (tab !== 'like' || loading || cursor < 0) return;
   loading = true;
-  get('/aweme/v1/web/aweme/favorite/?aid=6383&min_cursor=0&max_cursor=' + cursor, function (d) {
-    show(d.aweme_list.map(function (w) { return w.desc; }));
+  get('/aweme/v1/web/aweme/favorite/?aid=6383&sec_user_id=' + location.pathname.split('/')[2] +
+      '&min_cursor=0&max_cursor=' + cursor, function (d) {
+    show((d.aweme_list || []).map(function (w) { return w.desc; }));
     cursor = d.has_more ? d.max_cursor : -1;
     loading = false;
   });
@@ -188,18 +189,30 @@ BloggerSite::BloggerSite() : m_clip(MakeClip()) {
   server.set_logger([this](const httplib::Request& req, const httplib::Response&) {
     if (req.path.starts_with("/media/")) ++m_mediaServed;
   });
-  server.Get("/user/self", [](const httplib::Request&, httplib::Response& res) {
+  server.Get(R"(/user/(self|private))", [](const httplib::Request&, httplib::Response& res) {
     res.set_content(kSelfPage, "text/html; charset=utf-8");
   });
   server.Get("/aweme/v1/web/user/profile/self/",
              [this](const httplib::Request&, httplib::Response& res) {
+               if (!m_loggedIn) {
+                 res.set_content(R"({"status_code":8,"status_msg":"用户未登录"})", "application/json");
+                 return;
+               }
                std::string own = profile("self");
                res.set_content(Replace(own, kNickname, kOwnNickname), "application/json");
              });
   server.Get("/aweme/v1/web/aweme/favorite/",
              [this](const httplib::Request& req, httplib::Response& res) {
                const int page = std::atoi(req.get_param_value("max_cursor").c_str()) + 1;
-               res.set_content(likesPage(page), "application/json");
+               if (!m_loggedIn) {
+                 res.set_content(R"({"status_code":8,"status_msg":"用户未登录"})", "application/json");
+               } else if (req.get_param_value("sec_user_id") == "private") {
+                 res.set_content(
+                     R"({"status_code":0,"min_cursor":0,"max_cursor":0,"has_more":0,"aweme_list":[]})",
+                     "application/json");
+               } else {
+                 res.set_content(likesPage(page), "application/json");
+               }
              });
   server.Get("/aweme/v1/web/mix/list/", [this](const httplib::Request&, httplib::Response& res) {
     res.set_content(collectionsList(), "application/json");

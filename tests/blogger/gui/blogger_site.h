@@ -23,7 +23,8 @@ namespace shiliu::test {
 // ("/web/aweme/favorite/", kLikesPages pages of kLikesPerPage works, the last one an
 // image post; the next page on each wheel notch until has_more is false), and for the tab
 // "mix" the user's collections ("/web/mix/list/", one page; the first collection is the
-// one "/collection/<id>" serves as the collection fixture page). "/media/like/..." serves
+// one "/collection/<id>" serves as the collection fixture page). "/user/private" is
+// another user's page of the same kind whose likes the site keeps private. "/media/like/..." serves
 // a liked work's video; mediaServed() counts the answers of "/media/".
 //
 // Works pages hold kWorksPerPage works, numbered "<page>-<index>" from page 1; each page
@@ -61,6 +62,8 @@ class BloggerSite {
   std::string collectionsList() const;
   // Titles of the liked works in the order the site lists them.
   static std::vector<std::string> LikedTitles();
+  // Whether the user is logged in: when not, the profile and likes answer status_code 8.
+  void setLoggedIn(bool loggedIn) { m_loggedIn = loggedIn; }
   // Answers given under "/media/" so far.
   int mediaServed() const { return m_mediaServed; }
 
@@ -79,6 +82,7 @@ class BloggerSite {
   std::string m_clip;
   std::atomic<int> m_worksPagesServed{0};
   std::atomic<int> m_mediaServed{0};
+  std::atomic<bool> m_loggedIn{true};
   std::atomic<bool> m_imagePost{false};
 };
 
