@@ -19,9 +19,7 @@ BiliResult<T> Failure(BiliError error, int apiCode) {
 
 }  // namespace
 
-std::string BangumiEpisodeAddress(const std::string& episodeId) {
-  return kEpisodePage + episodeId;
-}
+std::string BangumiEpisodeAddress(const std::string& episodeId) { return kEpisodePage + episodeId; }
 
 std::string BangumiEpisodeOf(const std::string& address) {
   const BiliListLink link = ReadBiliListLink(address);

@@ -20,8 +20,8 @@ BiliResult<BiliListPage> ReadFavouritesPage(std::string_view body) {
   page.title = TextMember(info, "title");
   page.author = TextMember(ObjectMember(info, "upper"), "name");
   page.cover = HttpsAddress(TextMember(info, "cover"));
-  page.total = static_cast<int>(std::clamp<std::int64_t>(IntegerMember(info, "media_count"), 0,
-                                                         1'000'000));
+  page.total =
+      static_cast<int>(std::clamp<std::int64_t>(IntegerMember(info, "media_count"), 0, 1'000'000));
   for (const nlohmann::json& entry : ArrayMember(data, "medias")) {
     if (IntegerMember(entry, "type") != kVideoMedia) continue;
     BiliListItem item;
@@ -29,7 +29,8 @@ BiliResult<BiliListPage> ReadFavouritesPage(std::string_view body) {
     if (item.bvid.empty()) item.bvid = TextMember(entry, "bv_id");
     item.title = TextMember(entry, "title");
     item.cover = HttpsAddress(TextMember(entry, "cover"));
-    item.parts = static_cast<int>(std::clamp<std::int64_t>(IntegerMember(entry, "page"), 0, 10'000));
+    item.parts =
+        static_cast<int>(std::clamp<std::int64_t>(IntegerMember(entry, "page"), 0, 10'000));
     item.dead = IntegerMember(entry, "attr") != 0;
     if (!item.bvid.empty()) page.items.push_back(std::move(item));
   }

@@ -183,8 +183,8 @@ BiliListingEnd ListBiliList(const BiliClient& client, const BiliListLink& link,
       info.title = TitleName(ListTitle(client, link, first));
       info.author = first.author;
       info.totalEpisodes = first.total;
-      info.coverUrl = first.cover.empty() && !first.items.empty() ? first.items.front().cover
-                                                                  : first.cover;
+      info.coverUrl =
+          first.cover.empty() && !first.items.empty() ? first.items.front().cover : first.cover;
       callbacks.summary(info);
     }
     listing.list(page.value);

@@ -21,7 +21,8 @@ inline constexpr std::chrono::milliseconds kBiliListPace{300};
 // The message of a listing stopped by the site's risk control.
 inline constexpr char kListRiskControlText[] = "B站风控拦截，请登录后重试或稍后再试";
 // The message of a favourites folder its owner keeps private.
-inline constexpr char kPrivateFavouritesText[] = "该收藏夹为私密收藏夹，登录收藏夹主人的账号后才能查看";
+inline constexpr char kPrivateFavouritesText[] =
+    "该收藏夹为私密收藏夹，登录收藏夹主人的账号后才能查看";
 
 // Where a listing reports what it finds, on the listing's thread, as it finds it.
 struct BiliListingCallbacks {

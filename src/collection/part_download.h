@@ -12,10 +12,11 @@
 namespace shiliu {
 
 // Downloads of a part row (IsPartRow): a part of a video, or a bangumi episode. Its video
-// and music are resolved when it is downloaded (ResolveRowAddress): "视频" is the part's streams merged into one MP4, "音乐" its audio stream
-// as ".m4a", "封面" the video's cover; every request carries the Bilibili headers. The
-// files are named like an episode's, NumberedFileBase(number, title) and the extension,
-// in `folder` (UTF-8, ending in "/").
+// and music are resolved when it is downloaded (ResolveRowAddress): "视频" is the part's
+// streams merged into one MP4, "音乐" its audio stream as ".m4a", "封面" the video's
+// cover; every request carries the Bilibili headers. The files are named like an
+// episode's, NumberedFileBase(number, title) and the extension, in `folder` (UTF-8,
+// ending in "/").
 
 // The items `type` selects of the part, in the order video, cover, music, as the batch
 // counts and shows them: the row, the kind and the file of each (no address: a part's

@@ -54,7 +54,7 @@ TEST(BiliListPageTest, SpacePagesFollowCountOverPageSize) {
   const struct {
     int pn, ps, count;
     bool more;
-  } paging[] = {{1, 30, 65, true}, {2, 30, 65, true}, {3, 30, 65, false},
+  } paging[] = {{1, 30, 65, true},  {2, 30, 65, true}, {3, 30, 65, false},
                 {1, 30, 30, false}, {1, 30, 0, false}, {0, 0, 65, false}};
   for (const auto& p : paging) {
     SCOPED_TRACE(testing::Message() << p.pn << "/" << p.ps << "/" << p.count);
@@ -148,7 +148,8 @@ std::string Archives(const char* paging, const char* meta) {
 }
 
 TEST(BiliListPageTest, SeasonsAndSeriesNameTheirPagingDifferently) {
-  const std::string meta = R"("meta":{"category":0,"cover":"https://archive.biliimg.com/bfs/archive/m.jpg",
+  const std::string meta =
+      R"("meta":{"category":0,"cover":"https://archive.biliimg.com/bfs/archive/m.jpg",
       "description":"","mid":37737161,"name":"木工入门","ptime":1682777425,"season_id":1227671,"total":32},)";
   const BiliResult<BiliListPage> season =
       ReadSeasonPage(Archives(R"({"page_num":1,"page_size":30,"total":32})", meta.c_str()));
@@ -161,9 +162,8 @@ TEST(BiliListPageTest, SeasonsAndSeriesNameTheirPagingDifferently) {
             (std::vector<std::pair<std::string, std::string>>{
                 {"第一课 准备", "https://i0.hdslb.com/bfs/archive/s1.jpg"},
                 {"第二课 开工", "https://i0.hdslb.com/bfs/archive/s2.jpg"}}));
-  EXPECT_FALSE(
-      ReadSeasonPage(Archives(R"({"page_num":2,"page_size":30,"total":32})", meta.c_str()))
-          .value.hasMore);
+  EXPECT_FALSE(ReadSeasonPage(Archives(R"({"page_num":2,"page_size":30,"total":32})", meta.c_str()))
+                   .value.hasMore);
 
   const BiliResult<BiliListPage> series =
       ReadSeriesPage(Archives(R"({"num":1,"size":30,"total":32})", ""));
@@ -247,9 +247,9 @@ constexpr char kStreams[] = R"({"quality":80,"format":"flv","timelength":1421000
               "mimeType":"audio/mp4","codecs":"mp4a.40.2","codecid":0}]}})";
 
 TEST(BiliListPageTest, EpisodeStreamsReadInBothShapes) {
-  const std::string v2 =
-      std::string(R"({"code":0,"message":"success","result":{"video_info":)") + kStreams +
-      R"(,"play_check":{"play_detail":"PLAY_WHOLE"},"play_video_type":"whole",
+  const std::string v2 = std::string(R"({"code":0,"message":"success","result":{"video_info":)") +
+                         kStreams +
+                         R"(,"play_check":{"play_detail":"PLAY_WHOLE"},"play_video_type":"whole",
          "plugins":[{"name":"AreaLimitPanel","config":{"is_block":false}}]}})";
   std::string v1 = std::string(R"({"code":0,"message":"success","result":)") + kStreams + "}";
   v1.insert(v1.rfind('}') - 1, R"(,"is_preview":0,"status":2)");
@@ -269,7 +269,8 @@ TEST(BiliListPageTest, EpisodesRefusedForMembersOrRegion) {
   const std::string preview =
       std::string(R"({"code":0,"message":"success","result":{"video_info":)") + kStreams +
       R"(,"play_check":{"play_detail":"PLAY_PREVIEW"},"play_video_type":"preview"}})";
-  std::string oldPreview = std::string(R"({"code":0,"message":"success","result":)") + kStreams + "}";
+  std::string oldPreview =
+      std::string(R"({"code":0,"message":"success","result":)") + kStreams + "}";
   oldPreview.insert(oldPreview.rfind('}') - 1, R"(,"is_preview":1)");
   const std::string blocked =
       std::string(R"({"code":0,"message":"success","result":{"video_info":)") + kStreams +

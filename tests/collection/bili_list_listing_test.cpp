@@ -48,14 +48,14 @@ class BiliListListingTest : public testing::Test {
     const BiliListLink link = ReadBiliListLink(address);
     EXPECT_NE(link.kind, BiliListLink::Kind::kNone) << address;
     const BiliClient client(m_bili.sites());
-    listed.end = ListBiliList(
-        client, link, address,
-        {.summary = [&listed](const CollectionInfo& info) { listed.info = info; },
-         .row =
-             [&listed](const EpisodeRow& row, const std::string& status) {
-               listed.rows.push_back(row);
-               listed.statuses.push_back(status);
-             }});
+    listed.end =
+        ListBiliList(client, link, address,
+                     {.summary = [&listed](const CollectionInfo& info) { listed.info = info; },
+                      .row =
+                          [&listed](const EpisodeRow& row, const std::string& status) {
+                            listed.rows.push_back(row);
+                            listed.statuses.push_back(status);
+                          }});
     listed.message = BiliListingMessage(link, listed.end);
     return listed;
   }
@@ -70,8 +70,8 @@ TEST_F(BiliListListingTest, EveryKindListsAllItsPages) {
   space[40].parts.push_back({.cid = 9041, .title = "下集", .width = 1080, .height = 1920});
   space[40].parts[0].title = "上集";
   m_bili.addSpace("946974", {.owner = "山间小路", .videos = space});
-  m_bili.addFavourites("1052622027",
-                       {.owner = "收藏家", .title = "学习资料", .videos = Videos("收藏", 25, 2000)});
+  m_bili.addFavourites(
+      "1052622027", {.owner = "收藏家", .title = "学习资料", .videos = Videos("收藏", 25, 2000)});
   m_bili.addSeason("1227671", {.title = "木工入门", .videos = Videos("木工", 31, 3000)});
   m_bili.addSeries("250285", {.title = "周末练习", .videos = Videos("系列", 3, 4000)});
 
@@ -84,12 +84,13 @@ TEST_F(BiliListListingTest, EveryKindListsAllItsPages) {
     int total;
     const char* firstTitle;
   } cases[] = {
-      {"https://space.bilibili.com/946974/video", 66, 3, "山间小路的投稿", "山间小路", 65, "山路 1"},
+      {"https://space.bilibili.com/946974/video", 66, 3, "山间小路的投稿", "山间小路", 65,
+       "山路 1"},
       {"https://space.bilibili.com/1/favlist?fid=1052622027&ftype=create", 25, 2, "学习资料",
        "收藏家", 25, "收藏 1"},
       {"https://space.bilibili.com/37737161/lists/1227671", 31, 2, "木工入门", "", 31, "木工 1"},
-      {"https://space.bilibili.com/37737161/channel/seriesdetail?sid=250285", 3, 1,
-       "周末练习", "", 3, "系列 1"},
+      {"https://space.bilibili.com/37737161/channel/seriesdetail?sid=250285", 3, 1, "周末练习", "",
+       3, "系列 1"},
   };
   size_t pagesBefore = 0;
   for (const auto& c : cases) {
@@ -151,11 +152,11 @@ TEST_F(BiliListListingTest, StopsBeforeTheNextPageWhenTold) {
   m_bili.addSpace("946974", {.owner = "山间小路", .videos = Videos("山路", 65, 1000)});
   const BiliClient client(m_bili.sites());
   int rows = 0;
-  const BiliListingEnd end = ListBiliList(
-      client, ReadBiliListLink("https://space.bilibili.com/946974"), "",
-      {.summary = [](const CollectionInfo&) {},
-       .row = [&rows](const EpisodeRow&, const std::string&) { ++rows; },
-       .stopped = [&rows] { return rows > 0; }});
+  const BiliListingEnd end =
+      ListBiliList(client, ReadBiliListLink("https://space.bilibili.com/946974"), "",
+                   {.summary = [](const CollectionInfo&) {},
+                    .row = [&rows](const EpisodeRow&, const std::string&) { ++rows; },
+                    .stopped = [&rows] { return rows > 0; }});
   EXPECT_EQ(rows, 30);
   EXPECT_EQ(end.rows, 30);
   EXPECT_EQ(m_bili.listPageTimes().size(), 1u);

@@ -131,14 +131,14 @@ void FakeBilibiliSite::serveLists() {
                        {"is_union_video", 0},
                        {"meta", nullptr}});
     }
-    Answer(res, Success({{"list", {{"slist", Json::array()}, {"tlist", Json::object()},
-                                   {"vlist", vlist}}},
-                         {"page",
-                          {{"pn", paging.number},
-                           {"ps", paging.size},
-                           {"count", space->second.videos.size()}}},
-                         {"is_risk", false},
-                         {"gaia_data", nullptr}}));
+    Answer(
+        res,
+        Success(
+            {{"list", {{"slist", Json::array()}, {"tlist", Json::object()}, {"vlist", vlist}}},
+             {"page",
+              {{"pn", paging.number}, {"ps", paging.size}, {"count", space->second.videos.size()}}},
+             {"is_risk", false},
+             {"gaia_data", nullptr}}));
   });
 
   server.Get("/x/v3/fav/resource/list", [this, cover](const httplib::Request& req,
@@ -244,14 +244,16 @@ void FakeBilibiliSite::serveBangumi() {
     const std::string episodeId = req.get_param_value("ep_id");
     const std::string seasonId = req.get_param_value("season_id");
     for (const Bangumi& bangumi : m_bangumi) {
-      const bool named =
-          std::to_string(bangumi.seasonId) == seasonId ||
-          std::any_of(bangumi.episodes.begin(), bangumi.episodes.end(),
-                      [&](const FakeBangumiEpisode& e) { return std::to_string(e.id) == episodeId; });
+      const bool named = std::to_string(bangumi.seasonId) == seasonId ||
+                         std::any_of(bangumi.episodes.begin(), bangumi.episodes.end(),
+                                     [&](const FakeBangumiEpisode& e) {
+                                       return std::to_string(e.id) == episodeId;
+                                     });
       if (!named) continue;
       Json episodes = Json::array();
       for (const FakeBangumiEpisode& episode : bangumi.episodes) {
-        const std::string page = "https://www.bilibili.com/bangumi/play/ep" + std::to_string(episode.id);
+        const std::string page =
+            "https://www.bilibili.com/bangumi/play/ep" + std::to_string(episode.id);
         episodes.push_back({{"aid", 32836144},
                             {"badge", episode.badge},
                             {"badge_type", 0},
@@ -306,27 +308,27 @@ void FakeBilibiliSite::serveBangumi() {
       for (const FakeBangumiEpisode& episode : bangumi.episodes) {
         if (std::to_string(episode.id) != req.get_param_value("ep_id")) continue;
         if (episode.playCode != 0) {
-          return Answer(res, {{"code", episode.playCode},
-                              {"message", episode.playMessage},
-                              {"result", nullptr}});
+          return Answer(
+              res,
+              {{"code", episode.playCode}, {"message", episode.playMessage}, {"result", nullptr}});
         }
         const std::string media = origin() + "/media/" + std::to_string(episode.cid) + "/";
-        const Json info = {
-            {"quality", 80},
-            {"timelength", static_cast<int>(kSampleSeconds * 1000)},
-            {"accept_quality", {80, 16}},
-            {"dash",
-             {{"duration", static_cast<int>(kSampleSeconds)},
-              {"video", {DashEntry(80, 800000, media + "video.m4s", kSampleHeight)}},
-              {"audio", {DashEntry(30280, 192000, media + "audio.m4s")}}}}};
-        return Answer(res, {{"code", 0},
-                            {"message", "success"},
-                            {"result",
-                             {{"video_info", info},
-                              {"play_check", {{"play_detail", "PLAY_WHOLE"}}},
-                              {"play_video_type", "whole"},
-                              {"plugins",
-                               {{{"name", "AreaLimitPanel"}, {"config", {{"is_block", false}}}}}}}}});
+        const Json info = {{"quality", 80},
+                           {"timelength", static_cast<int>(kSampleSeconds * 1000)},
+                           {"accept_quality", {80, 16}},
+                           {"dash",
+                            {{"duration", static_cast<int>(kSampleSeconds)},
+                             {"video", {DashEntry(80, 800000, media + "video.m4s", kSampleHeight)}},
+                             {"audio", {DashEntry(30280, 192000, media + "audio.m4s")}}}}};
+        return Answer(
+            res,
+            {{"code", 0},
+             {"message", "success"},
+             {"result",
+              {{"video_info", info},
+               {"play_check", {{"play_detail", "PLAY_WHOLE"}}},
+               {"play_video_type", "whole"},
+               {"plugins", {{{"name", "AreaLimitPanel"}, {"config", {{"is_block", false}}}}}}}}});
       }
     }
     Answer(res, {{"code", -404}, {"message", "啥都木有"}});

@@ -49,9 +49,9 @@ struct FakeBangumiEpisode {
   std::int64_t cid = 0;
   std::string title{};  // "1", "2", "SP"
   std::string longTitle{};
-  std::string badge{};       // "会员" for a members-only one
-  int playCode = 0;          // -10403 refuses its streams
-  std::string playMessage{}; // with this message ("大会员专享限制", "…地区不可观看！")
+  std::string badge{};        // "会员" for a members-only one
+  int playCode = 0;           // -10403 refuses its streams
+  std::string playMessage{};  // with this message ("大会员专享限制", "…地区不可观看！")
 };
 
 // A fake Bilibili on one trusted HTTPS test server (call UseTestCa first):

@@ -87,9 +87,9 @@ TEST_F(CollectionBiliListsTest, SpaceListsEveryVideoAndDownloadsThem) {
 
   ASSERT_EQ(form().rowCount(kEpisodeList), 65);
   EXPECT_EQ(m_bili.listPageTimes().size(), 3u);
-  EXPECT_EQ(rows(form()).front(), (EpisodeRow{"65", "山路 65", m_bili.origin() + "/media/cover.jpg",
-                                              "https://www.bilibili.com/video/BV1up0001065?p=1",
-                                              "", "1"}));
+  EXPECT_EQ(rows(form()).front(),
+            (EpisodeRow{"65", "山路 65", m_bili.origin() + "/media/cover.jpg",
+                        "https://www.bilibili.com/video/BV1up0001065?p=1", "", "1"}));
   EXPECT_EQ(rows(form()).back().title, "山路 1");
   EXPECT_EQ(statuses(form()), std::vector<std::string>(65, "待命"));
   EXPECT_EQ(form().text(kCollectionTitleLabel), "山间小路的投稿");
