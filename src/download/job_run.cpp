@@ -145,8 +145,14 @@ DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
   // of no use (removed), for one connection to fetch the file from its start.
   auto inSegments = [&](const ResourceIdentity& identity, std::vector<Segment> missing,
                         bool afterGivenUp = false) -> std::optional<DownloadResult> {
-    SegmentedTransfer transfer{job.url, job.headerLines, path, identity, std::move(missing), 1,
-                               afterGivenUp, segments.giveBackOne};
+    SegmentedTransfer transfer;
+    transfer.url = job.url;
+    transfer.headerLines = job.headerLines;
+    transfer.path = path;
+    transfer.identity = identity;
+    transfer.missing = std::move(missing);
+    transfer.afterGivenUp = afterGivenUp;
+    transfer.extraEnded = segments.giveBackOne;
     if (segments.takeExtra) transfer.connections += segments.takeExtra(segments.segments - 1);
     const SegmentedOutcome fetched =
         FetchInSegments(transfer, cancel, policy, [&](std::int64_t bytes, std::int64_t total) {

@@ -168,8 +168,8 @@ SegmentedOutcome Run::go(CancelSignal& cancel,
   m_working = connections;
   std::vector<std::thread> threads;
   for (int i = 0; i < connections; ++i) {
-    const auto quietUntil = i == 0 && m_transfer.afterGivenUp ? Clock::now() + kServerLetGoTime
-                                                               : Clock::now();
+    const auto quietUntil =
+        i == 0 && m_transfer.afterGivenUp ? Clock::now() + kServerLetGoTime : Clock::now();
     threads.emplace_back([this, i, quietUntil] {
       work(quietUntil);
       if (i > 0 && m_transfer.extraEnded) m_transfer.extraEnded();

@@ -97,8 +97,7 @@ void Decide(Round& round) {
       Refuse(round, "服务器对续传请求返回了压缩的内容");
     } else if (head.rangeFirst != round.offset) {
       Mismatch(round, "服务器续传的位置与文件不符");
-    } else if (round.offset == 0 && round.handOver && head.rangeTotal &&
-               round.handOver(answered)) {
+    } else if (round.offset == 0 && round.handOver && head.rangeTotal && round.handOver(answered)) {
       round.plan = Plan::HandOver;
     } else if (round.offset == 0) {
       StartFresh(round);
@@ -130,8 +129,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   } else if (!IsInterim(round.head)) {
     Decide(round);
     // Ends the transfer before the body.
-    if (round.plan == Plan::Refuse || round.plan == Plan::Restart ||
-        round.plan == Plan::HandOver) {
+    if (round.plan == Plan::Refuse || round.plan == Plan::Restart || round.plan == Plan::HandOver) {
       return 0;
     }
   }

@@ -41,8 +41,7 @@ void Decide(Fetch& fetch) {
   if (head.status == 206 && !head.compressed() && head.rangeFirst == fetch.range.first &&
       !fetch.known.differsFrom(IdentityOf(head))) {
     fetch.plan = Plan::Write;
-  } else if (head.status == 200 || head.status == 203 || head.status == 206 ||
-             head.status == 416) {
+  } else if (head.status == 200 || head.status == 203 || head.status == 206 || head.status == 416) {
     fetch.plan = Plan::Mismatch;
   } else {
     fetch.plan = Plan::Refuse;

@@ -103,8 +103,8 @@ TEST_F(SettingsFileTest, SegmentedDownloadsIsANumberFromOneToEight) {
   EXPECT_EQ(SettingsFile::SegmentedDownloads(), 4);  // no file
   ASSERT_TRUE(SettingsFile::EnsureDefaultContent());
   EXPECT_EQ(SettingsFile::SegmentedDownloads(), 4);  // not in the default file
-  const std::pair<const char*, int> cases[] = {{"1", 1}, {"8", 8},  {"9", 8},  {"0", 1},
-                                               {"2", 2}, {"", 4},   {"四", 4}, {"3x", 4}};
+  const std::pair<const char*, int> cases[] = {{"1", 1}, {"8", 8}, {"9", 8},  {"0", 1},
+                                               {"2", 2}, {"", 4},  {"四", 4}, {"3x", 4}};
   for (const auto& [text, expected] : cases) {
     ASSERT_TRUE(SettingsFile::Write(kVideoSection, "分段下载", text));
     EXPECT_EQ(SettingsFile::SegmentedDownloads(), expected) << text;

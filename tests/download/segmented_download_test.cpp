@@ -50,8 +50,8 @@ struct JobRun {
 // Runs jobs on one engine with `segments` connections per file and the lowered minimum;
 // cancels everything after `stopAfter` when given.
 std::vector<JobRun> RunJobs(const std::vector<DownloadJob>& jobs, int segments,
-                         std::optional<std::chrono::milliseconds> stopAfter = std::nullopt,
-                         std::int64_t minimum = kMinimum) {
+                            std::optional<std::chrono::milliseconds> stopAfter = std::nullopt,
+                            std::int64_t minimum = kMinimum) {
   std::vector<JobRun> runs(jobs.size());
   std::mutex mutex;
   DownloadEngine engine(RetryPolicy{{20ms, 20ms, 20ms}});
@@ -136,7 +136,11 @@ TEST(SegmentedDownloads, AFailedRangeIsRetriedAlone) {
   };
   const std::vector<Case> cases{
       {"cut", [](MediaAnswer& answer) { answer.cutAfter = kCut; }, kFailing + kCut},
-      {"refused", [](MediaAnswer& answer) { answer = MediaAnswer{503, {}, "busy"}; }, kFailing},
+      {"refused",
+       [](MediaAnswer& answer) {
+         answer = MediaAnswer{503, {}, "busy"};
+       },
+       kFailing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,7 +163,8 @@ TEST(SegmentedDownloads, AFailedRangeIsRetriedAlone) {
       EXPECT_EQ(std::count(starts.begin(), starts.end(), first), first == 0 ? 2 : 1) << first;
     }
     EXPECT_EQ(std::count(starts.begin(), starts.end(), kFailing), c.retryFrom == kFailing ? 2 : 1);
-    EXPECT_EQ(std::count(starts.begin(), starts.end(), c.retryFrom), c.retryFrom == kFailing ? 2 : 1);
+    EXPECT_EQ(std::count(starts.begin(), starts.end(), c.retryFrom),
+              c.retryFrom == kFailing ? 2 : 1);
   }
 }
 
