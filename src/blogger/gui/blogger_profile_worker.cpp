@@ -20,6 +20,7 @@ namespace {
 
 constexpr auto kProfilePoll = 250ms;
 constexpr auto kScrollStep = 100ms;
+constexpr auto kProfileGrace = 2000ms;
 
 // Waits for the profile answer of the visit, or for one of the user's lists shown without
 // it: kSuperseded also when the window goes first.
@@ -73,8 +74,18 @@ void ScrollPages(BloggerSession& session, std::uint64_t visit) {
 
 void ShowProfile(BloggerSession& session, std::uint64_t visit) {
   std::string answer;
-  const ProfileWait wait = WaitForProfile(session, visit, &answer);
+  ProfileWait wait = WaitForProfile(session, visit, &answer);
   if (wait == ProfileWait::kSuperseded) return;
+  // A list came first: the profile, which names the list's owner, mostly follows at once.
+  BloggerVisit& state = session.visit();
+  for (auto waited = 0ms; wait == ProfileWait::kListShown && waited < kProfileGrace;
+       waited += kScrollStep) {
+    if (!session.workers().Pause(kScrollStep) || !state.isCurrent(visit)) return;
+    if (state.profileCaptured()) {
+      answer = state.profileText();
+      wait = ProfileWait::kCaptured;
+    }
+  }
   // The same blogger as shown: nothing is refreshed.
   if (wait == ProfileWait::kCaptured) {
     const BloggerProfile profile = ReadBloggerProfile(answer);

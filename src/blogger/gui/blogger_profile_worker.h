@@ -10,7 +10,8 @@ class BloggerSession;
 //
 // ShowProfile waits for the visit's profile answer without a time limit, but ends at
 // once when another visit starts or the window goes, and stops waiting when one of the
-// user's lists other than works comes first. Unless the blogger shown already has the
+// user's lists other than works comes first (then giving the profile up to two seconds
+// more). Unless the blogger shown already has the
 // same nickname, it fills the profile labels, TotalWorks and the avatar from the answer;
 // then it enables the visit button and scrolls.
 //

@@ -26,13 +26,15 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
 
 class BloggerListsTest : public BloggerWindowTest {
  protected:
-  // Visits the user's own page on `tab` and waits until its scrolling has ended.
+  // Visits the user's own page on `tab` and waits until its profile is in and its
+  // scrolling has ended, so that no report of the visit comes after.
   bool visitOwnTab(const std::string& tab, int pagesWanted) {
     form().setText(kPagesEdit, std::to_string(pagesWanted));
     pasteAndVisit(m_site.url("/user/self?showTab=" + tab));
     const bool done = WaitUntil(
         [&] {
-          return session().visit().pagesCaptured() > 0 && session().workers().running() == 0;
+          return session().visit().pagesCaptured() > 0 && session().visit().profileCaptured() &&
+                 session().workers().running() == 0;
         },
         30s);
     ProcessPendingEvents();
@@ -104,6 +106,40 @@ TEST_F(BloggerListsTest, ACollectionRowDoubleClickedIsParsedInTheCollectionWindo
   EXPECT_TRUE(collection->isShown());
   // The collection window parsed it: its episodes are listed.
   EXPECT_TRUE(WaitUntil([&] { return collection->rowCount("超级列表框1") > 0; }, 30s));
+}
+
+TEST_F(BloggerListsTest, SavedWorksAndAFolderOpenedFromTheFolderListGoIntoTheirFolders) {
+  ASSERT_TRUE(visitOwnTab("favorite_collection", 2));
+  ASSERT_TRUE(analyse());
+  EXPECT_EQ(column(kWorksTitleColumn),
+            (std::vector<std::string>{"收藏的作品 1", "收藏的作品 2", "收藏的作品 3"}));
+  ASSERT_TRUE(downloadChecked());
+  EXPECT_EQ(downloadedFiles(std::string(BloggerSite::kOwnNickname) + "_收藏").size(), 3u);
+
+  // The folder list: one row per folder; another tab starts another list.
+  ASSERT_TRUE(visitOwnTab("favorite_collection&showSubTab=favorite_folder", 2));
+  EXPECT_TRUE(Contains(statusReports(), "当前列表：收藏夹"));
+  ASSERT_TRUE(analyse());
+  EXPECT_EQ(column(kWorksTitleColumn),
+            (std::vector<std::string>{"【收藏夹】旅行（4个作品）", "【收藏夹】美食（2个作品）"}));
+
+  // A double click opens the folder's page, whose works are the next list.
+  DoubleClickRow(form(), kWorksList, 0);
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return session().visit().list().kind == ListKind::kFolder &&
+               session().visit().profileCaptured() && session().workers().running() == 0;
+      },
+      30s));
+  ProcessPendingEvents();
+  EXPECT_TRUE(Contains(statusReports(), "当前列表：收藏夹：旅行"));
+  ASSERT_TRUE(analyse());
+  EXPECT_EQ(column(kWorksTitleColumn),
+            (std::vector<std::string>{"旅行 1", "旅行 2", "旅行 3", "旅行 4"}));
+  ASSERT_TRUE(downloadChecked());
+  const std::vector<std::string> files = downloadedFiles("旅行");
+  ASSERT_EQ(files.size(), 4u);
+  EXPECT_TRUE(std::regex_match(files[0], std::regex(R"(旅行1_\d{13}\.mp4)"))) << files[0];
 }
 
 TEST_F(BloggerListsTest, ListsThatCannotBeShownSayWhyInOneLine) {

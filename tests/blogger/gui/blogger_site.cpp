@@ -106,6 +106,26 @@ function more() {
   });
 }
 if (tab === 'like') more();
+if (tab === 'favorite_collection') {
+  var query = new URLSearchParams(location.search);
+  var folder = query.get('collects_id');
+  if (folder) {
+    get('/aweme/v1/web/collects/video/list/?aid=6383&collects_id=' + folder + '&cursor=0&count=10',
+        function (d) { show(d.aweme_list.map(function (w) { return w.desc; })); });
+  } else if (query.get('showSubTab') === 'favorite_folder') {
+    get('/aweme/v1/web/collects/list/?aid=6383&cursor=0&count=10', function (d) {
+      show(d.collects_list.map(function (f) { return f.collects_name; }));
+    });
+  } else {
+    var x = new XMLHttpRequest();
+    x.open('POST', '/aweme/v1/web/aweme/listcollection/?aid=6383');
+    x.setRequestHeader('Content-Type', 'application/x-www-form-urlencoded');
+    x.onload = function () {
+      show(JSON.parse(x.responseText).aweme_list.map(function (w) { return w.desc; }));
+    };
+    x.send('count=10&cursor=0');
+  }
+}
 if (tab === 'mix') {
   get('/aweme/v1/web/mix/list/?aid=6383&cursor=0&count=12', function (d) {
     show(d.mix_infos.map(function (m) { return m.mix_name; }));
@@ -213,6 +233,26 @@ BloggerSite::BloggerSite() : m_clip(MakeClip()) {
                } else {
                  res.set_content(likesPage(page), "application/json");
                }
+             });
+  server.Post("/aweme/v1/web/aweme/listcollection/",
+              [this](const httplib::Request& req, httplib::Response& res) {
+                // The page's form body, as the site reads it.
+                if (req.body != "count=10&cursor=0") {
+                  res.status = 400;
+                  return;
+                }
+                res.set_content(simpleWorksPage("收藏的作品", 3, R"("cursor":1736300000123,"has_more":false)"),
+                                "application/json");
+              });
+  server.Get("/aweme/v1/web/collects/list/", [this](const httplib::Request&, httplib::Response& res) {
+    res.set_content(foldersList(), "application/json");
+  });
+  server.Get("/aweme/v1/web/collects/video/list/",
+             [this](const httplib::Request& req, httplib::Response& res) {
+               const bool travel = req.get_param_value("collects_id") == kFolderId;
+               res.set_content(simpleWorksPage(travel ? "旅行" : "美食", travel ? 4 : 2,
+                                               R"("cursor":20,"has_more":0)"),
+                               "application/json");
              });
   server.Get("/aweme/v1/web/mix/list/", [this](const httplib::Request&, httplib::Response& res) {
     res.set_content(collectionsList(), "application/json");
@@ -364,6 +404,34 @@ std::string BloggerSite::likesPage(int page) const {
          << R"("music":{"play_url":{"uri":")" << url("/media/music/" + id + ".mp3") << R"("}}})";
   }
   json << R"(],"extra":{"now":1736300000000}})";
+  return json.str();
+}
+
+std::string BloggerSite::simpleWorksPage(const std::string& name, int works,
+                                         const std::string& paging) const {
+  std::ostringstream json;
+  json << R"({"status_code":0,)" << paging << R"(,"aweme_list":[)";
+  for (int n = 1; n <= works; ++n) {
+    const std::string id = name + "-" + std::to_string(n);
+    if (n > 1) json << ",";
+    json << R"({"aweme_id":"76)" << n << R"(000000000000000","desc":")" << name << " " << n
+         << R"(","aweme_type":0,"video":{"play_addr":{"url_list":[")"
+         << url("/media/like/" + id + ".mp4") << R"("]},"origin_cover":{"url_list":[")"
+         << coverUrl(3, n) << R"("]},"height":1920,"width":1080},)"
+         << R"("music":{"play_url":{"uri":""}}})";
+  }
+  json << R"(],"extra":{"now":1736300000000}})";
+  return json.str();
+}
+
+std::string BloggerSite::foldersList() const {
+  std::ostringstream json;
+  json << R"({"status_code":0,"cursor":2,"has_more":0,"total_number":2,"collects_list":[)"
+       << R"({"collects_id":)" << kFolderId << R"(,"collects_id_str":")" << kFolderId
+       << R"(","collects_name":"旅行","total_number":4,"collects_cover":{"url_list":[")"
+       << coverUrl(3, 1) << R"("]},"user_info":{"uid":"42","nickname":")" << kOwnNickname
+       << R"("}},{"collects_id":7400000000000000200,"collects_id_str":"7400000000000000200",)"
+       << R"("collects_name":"美食","total_number":2,"collects_cover":{"url_list":[]}}]})";
   return json.str();
 }
 

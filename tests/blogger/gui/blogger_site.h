@@ -23,7 +23,11 @@ namespace shiliu::test {
 // ("/web/aweme/favorite/", kLikesPages pages of kLikesPerPage works, the last one an
 // image post; the next page on each wheel notch until has_more is false), and for the tab
 // "mix" the user's collections ("/web/mix/list/", one page; the first collection is the
-// one "/collection/<id>" serves as the collection fixture page). "/user/private" is
+// one "/collection/<id>" serves as the collection fixture page), and for the tab
+// "favorite_collection" the saved works ("/web/aweme/listcollection/" by POST, three
+// works "收藏的作品 n"), with "showSubTab=favorite_folder" the saved folders
+// ("/web/collects/list/": "旅行", id kFolderId, and "美食") and with "collects_id=<id>"
+// that folder's works ("/web/collects/video/list/": "旅行 1" to "旅行 4"). "/user/private" is
 // another user's page of the same kind whose likes the site keeps private. "/media/like/..." serves
 // a liked work's video; mediaServed() counts the answers of "/media/".
 //
@@ -43,6 +47,7 @@ class BloggerSite {
   static constexpr int kLikesPages = 2;
   static constexpr int kLikesPerPage = 5;
   static constexpr char kCollectionId[] = "7211111111111111111";
+  static constexpr char kFolderId[] = "7400000000000000123";
 
   BloggerSite();
 
@@ -60,6 +65,9 @@ class BloggerSite {
   // The JSON of likes page `page` (from 1), and of the user's collections.
   std::string likesPage(int page) const;
   std::string collectionsList() const;
+  std::string foldersList() const;
+  // A page of `works` works "<name> n" (from 1), with the paging members given.
+  std::string simpleWorksPage(const std::string& name, int works, const std::string& paging) const;
   // Titles of the liked works in the order the site lists them.
   static std::vector<std::string> LikedTitles();
   // Whether the user is logged in: when not, the profile and likes answer status_code 8.
