@@ -76,8 +76,9 @@ class BloggerVisit {
   // Stores one captured body (UTF-8) of the given tag:
   // - a profile answer, when the visit has none yet and the body holds a blogger (see
   //   HoldsBloggerProfile); later profile answers of the visit are ignored;
-  // - a works page, when the mode is kIdle, fewer than pagesWanted pages are kept and the
-  //   page's first work has an id.
+  // - a works page, when the mode is kIdle, the page's first work has an id and fewer
+  //   than pagesWanted works pages are kept; a works page while another list is shown
+  //   starts the works list afresh.
   // Empty bodies, bodies over kMaxBodyBytes, unknown tags and everything else are ignored.
   CaptureResult StoreCapturedBody(int tag, const std::string& body, int pagesWanted);
 

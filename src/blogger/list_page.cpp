@@ -102,7 +102,9 @@ ListPage ReadListPage(ListKind kind, const std::string& body, const std::string&
     page.rows = ReadWorksPage(answer);
     page.listName = answer.GetText("['aweme_list'][0]['mix_info']['mix_name']");
   }
-  if (page.rows.empty() && othersList) page.refusal = ListRefusal::kNotPublic;
+  // A user without collections has an empty list of them; empty likes are kept private.
+  if (page.rows.empty() && othersList && kind == ListKind::kLikes)
+    page.refusal = ListRefusal::kNotPublic;
   return page;
 }
 

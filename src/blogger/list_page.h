@@ -38,8 +38,8 @@ inline constexpr char kCollectionRowMarker[] = "【合集】";
 // collection: its marker, name and count as title ("【收藏夹】旅行（12个作品）"), its cover,
 // and as video address the address that opens it: for a folder its page on the origin of
 // `address`, for a collection its share link. `othersList` says the list is another
-// user's: an answer without items then (or with a status_code other than 0 and 8) means
-// the list is not public; for the user's own lists an empty list is just empty.
+// user's: a status_code other than 0 and 8, and for likes also an answer without items,
+// then means the list is not public; otherwise an empty list is just empty.
 ListPage ReadListPage(ListKind kind, const std::string& body, const std::string& address,
                       bool othersList);
 
