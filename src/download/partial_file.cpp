@@ -7,6 +7,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace shiliu {
 namespace {
@@ -52,7 +53,8 @@ std::optional<std::int64_t> ParseLength(std::string_view text) {
   return value;
 }
 
-// "<first>-<last>:<done>" with first <= last and done within the range.
+// "<first>-<last>:<done>" with first <= last and done within the range; last below the
+// largest offset, so that the range's bytes can be counted.
 std::optional<Segment> ParseSegment(std::string_view text) {
   const size_t dash = text.find('-');
   const size_t colon = text.find(':');
@@ -62,7 +64,8 @@ std::optional<Segment> ParseSegment(std::string_view text) {
   const auto first = ParseLength(text.substr(0, dash));
   const auto last = ParseLength(text.substr(dash + 1, colon - dash - 1));
   const auto done = ParseLength(text.substr(colon + 1));
-  if (!first || !last || !done || *last < *first || *done > *last - *first + 1) {
+  if (!first || !last || !done || *last < *first ||
+      *last == std::numeric_limits<std::int64_t>::max() || *done > *last - *first + 1) {
     return std::nullopt;
   }
   return Segment{*first, *last, *done};
@@ -127,7 +130,10 @@ std::vector<Segment> ReadPartSegments(std::string_view text) {
   std::vector<Segment> segments;
   ForEachLine(text, [&segments](std::string_view line) {
     if (!line.starts_with(kSegment)) return;
-    if (const auto segment = ParseSegment(line.substr(kSegment.size()))) {
+    // The ranges are written in file order without overlapping; one that does not start
+    // after the range before it is not ours, and would count missing bytes twice.
+    const auto segment = ParseSegment(line.substr(kSegment.size()));
+    if (segment && (segments.empty() || segment->first > segments.back().last)) {
       segments.push_back(*segment);
     }
   });

@@ -27,7 +27,8 @@ std::string PartFactsPathOf(const std::string& finalPath);
 // segmented file that still misses bytes.
 std::string FormatPartFacts(const ResourceIdentity& facts,
                             const std::vector<Segment>& segments = {});
-// Reads that text; lines it does not know, and values that are malformed, are left out.
+// Reads that text; lines it does not know, and values that are malformed, are left out,
+// as is a range that does not start after the range before it.
 ResourceIdentity ReadPartFacts(std::string_view text);
 std::vector<Segment> ReadPartSegments(std::string_view text);
 

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <set>
 
 #include "app/bytes_on_disk.h"
 #include "download/download_engine.h"
 #include "download/partial_file.h"
+#include "download/segment_plan.h"
 #include "support/media_server.h"
 #include "support/temp_dir.h"
 
@@ -316,28 +318,28 @@ TEST(SegmentPlan, SplitsEvenlyAndHandsOutEveryByteOnce) {
 
 TEST(SegmentPlan, AConnectionWithoutWorkTakesHalfOfTheLargestRangeLeft) {
   const std::int64_t mib = 1024 * 1024;
-  SegmentPlan plan({{0, 4 * mib - 1, 0}, {4 * mib, 8 * mib - 1, 0}});
+  SegmentPlan plan({{0, 16 * mib - 1, 0}, {16 * mib, 32 * mib - 1, 0}});
   const auto a = plan.claim();
   const auto b = plan.claim();
   ASSERT_TRUE(a && b);
-  EXPECT_EQ(plan.take(*a, 4 * mib), 4 * mib);  // a is done
-  EXPECT_EQ(plan.take(*b, 1 * mib), 1 * mib);
+  EXPECT_EQ(plan.take(*a, 16 * mib), 16 * mib);  // a is done
+  EXPECT_EQ(plan.take(*b, 4 * mib), 4 * mib);
 
-  // The back half of the 3 MiB b still misses goes to a new range; b stops before it.
+  // The back half of the 12 MiB b still misses goes to a new range; b stops before it.
   const auto stolen = plan.claim();
   ASSERT_TRUE(stolen);
-  EXPECT_EQ(plan.segment(*stolen).first, 6 * mib + mib / 2);
-  EXPECT_EQ(plan.segment(*stolen).last, 8 * mib - 1);
-  EXPECT_EQ(plan.segment(*b).last, 6 * mib + mib / 2 - 1);
-  EXPECT_EQ(plan.take(*b, 2 * mib), mib + mib / 2);  // bytes past the split are not its own
+  EXPECT_EQ(plan.segment(*stolen).first, 26 * mib);
+  EXPECT_EQ(plan.segment(*stolen).last, 32 * mib - 1);
+  EXPECT_EQ(plan.segment(*b).last, 26 * mib - 1);
+  EXPECT_EQ(plan.take(*b, 8 * mib), 6 * mib);  // bytes past the split are not its own
 
-  // A range below two least pieces is not split; a released one is claimed again.
-  const std::int64_t leaving = 3 * mib / 2 - 2 * SegmentPlan::kLeastPiece + 1;
+  // A range below two least halves is not split; a released one is claimed again.
+  const std::int64_t leaving = 6 * mib - 2 * SegmentPlan::kLeastTakenHalf + 1;
   EXPECT_EQ(plan.take(*stolen, leaving), leaving);
   EXPECT_FALSE(plan.claim());
   plan.release(*stolen);
   EXPECT_EQ(plan.claim(), stolen);
-  EXPECT_EQ(plan.missingBytes(), 2 * SegmentPlan::kLeastPiece - 1);
+  EXPECT_EQ(plan.missingBytes(), 2 * SegmentPlan::kLeastTakenHalf - 1);
   EXPECT_EQ(plan.unfinished().size(), 1u);
 }
 
@@ -356,11 +358,27 @@ TEST(PartFacts, KeepTheMissingRangesOfASegmentedFile) {
   // Malformed lines are left out, good ones kept.
   const auto read = ReadPartSegments(
       "length=300\nsegment=0-99:40\r\nsegment=5-4:0\nsegment=0-9:11\nsegment=a-9:0\n"
-      "segment=10-19\nsegment=-1-9:0\nsegment=20-29:3");
+      "segment=10-19\nsegment=-1-9:0\nsegment=100-109:3");
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[0].done, 40);
-  EXPECT_EQ(read[1].first, 20);
+  EXPECT_EQ(read[1].first, 100);
   EXPECT_TRUE(ReadPartSegments(FormatPartFacts(facts)).empty());
+}
+
+// Ranges are kept in file order without overlapping; one that does not start after the
+// range before it, or that reaches the largest offset (one byte more than can be
+// counted), is left out, so the bytes still missing never count past a file's size.
+TEST(PartFacts, MissingRangesAreReadInFileOrderBelowTheLargestOffset) {
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+  const std::string nearLargest = std::to_string(kLargest - 1);
+  EXPECT_TRUE(ReadPartSegments("segment=0-" + std::to_string(kLargest) + ":0\n").empty());
+  const auto read =
+      ReadPartSegments("segment=100-199:0\nsegment=0-99:0\nsegment=150-299:0\nsegment=200-" +
+                       nearLargest + ":1\nsegment=0-" + nearLargest + ":0\n");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].first, 100);
+  EXPECT_EQ(read[1].first, 200);
+  EXPECT_EQ(SegmentPlan(read).missingBytes(), kLargest - 101);
 }
 
 }  // namespace
