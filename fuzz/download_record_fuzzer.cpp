@@ -6,7 +6,8 @@
 // - a name found is one the record holds for that work and kind, names a file or partial
 //   file of the folder and cannot lead out of it;
 // - a name just recorded for a file that is there is found;
-// - facts read from the text are written and read back the same.
+// - facts and missing ranges read from the text are written and read back the same, and
+//   the ranges make a plan of what is still missing.
 
 #include <unistd.h>
 
@@ -19,9 +20,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "download/download_record.h"
 #include "download/partial_file.h"
+#include "download/segment_plan.h"
 
 namespace {
 
@@ -78,13 +81,28 @@ void CheckFound(const std::string& record, const std::string& workId, const std:
 
 void CheckFacts(std::string_view text) {
   const ResourceIdentity read = ReadPartFacts(text);
-  const ResourceIdentity again = ReadPartFacts(FormatPartFacts(read));
+  const std::vector<Segment> segments = ReadPartSegments(text);
+  const std::string written = FormatPartFacts(read, segments);
+  const ResourceIdentity again = ReadPartFacts(written);
   Check(again.length == read.length);
   // Values with a line break inside cannot be written on their line, and are left out.
   for (const auto& [value, back] :
        {std::pair{read.etag, again.etag}, std::pair{read.lastModified, again.lastModified}}) {
     Check(back == (value.find('\r') == std::string::npos ? value : ""));
   }
+
+  const std::vector<Segment> segmentsAgain = ReadPartSegments(written);
+  Check(segmentsAgain.size() == segments.size());
+  for (size_t i = 0; i < segments.size(); ++i) {
+    const Segment& segment = segments[i];
+    Check(segment.first >= 0 && segment.first <= segment.last && segment.done >= 0);
+    Check(segment.done - 1 <= segment.last - segment.first);
+    Check(segmentsAgain[i].first == segment.first && segmentsAgain[i].last == segment.last &&
+          segmentsAgain[i].done == segment.done);
+  }
+  const SegmentPlan plan(segments);
+  Check(plan.missingBytes() >= 0);
+  Check(plan.unfinished().size() <= segments.size());
 }
 
 }  // namespace
