@@ -63,6 +63,8 @@ DownloadEngine::DownloadEngine(RetryPolicy policy, ThreadStarter startThread)
 DownloadEngine::~DownloadEngine() {
   cancelAll();
   std::unique_lock lock(m_mutex);
+  m_closing = true;
+  m_changed.notify_all();
   m_changed.wait(lock, [this] { return m_threads == 0; });
 }
 
@@ -108,10 +110,24 @@ SegmentRule DownloadEngine::segmentRuleFor(const std::string& server) {
   };
   rule.giveBackOne = [this, server] {
     std::unique_lock lock(m_mutex);
-    --m_connections[server];
-    startEligible(lock);
+    releaseConnections(lock, server, 1);
   };
   return rule;
+}
+
+void DownloadEngine::releaseConnections(std::unique_lock<std::mutex>& lock,
+                                        const std::string& server, int count) {
+  ++m_threads;
+  lock.unlock();
+  m_startThread([this, server, count] {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait_for(lock, kServerLetGoTime, [this] { return m_closing; });
+    if ((m_connections[server] -= count) <= 0) m_connections.erase(server);
+    startEligible(lock);
+    --m_threads;
+    m_changed.notify_all();
+  });
+  lock.lock();
 }
 
 DownloadJobId DownloadEngine::add(DownloadJob job, DownloadListener listener) {
@@ -176,9 +192,9 @@ void DownloadEngine::run(std::shared_ptr<Entry> entry) {
   std::unique_lock lock(m_mutex);
   m_running.erase(entry->id);
   if (--m_perServer[entry->server] == 0) m_perServer.erase(entry->server);
-  if (--m_connections[entry->server] == 0) m_connections.erase(entry->server);
   for (const std::string& target : entry->targets) m_writing.erase(target);
   startEligible(lock);
+  releaseConnections(lock, entry->server, 1);
   --m_threads;
   m_changed.notify_all();
 }

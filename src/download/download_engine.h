@@ -88,6 +88,9 @@ class DownloadEngine {
 
   void startEligible(std::unique_lock<std::mutex>& lock);
   SegmentRule segmentRuleFor(const std::string& server);
+  // Frees `count` connections to server once it has surely let them go
+  // (kServerLetGoTime), or at once when the engine goes.
+  void releaseConnections(std::unique_lock<std::mutex>& lock, const std::string& server, int count);
   void run(std::shared_ptr<Entry> entry);
   static void deliverCancelled(const std::shared_ptr<Entry>& entry);
 
@@ -108,6 +111,7 @@ class DownloadEngine {
   std::set<std::string> m_writing;
   // Threads started and not yet returned (a thread outlives its entry by a little).
   int m_threads = 0;
+  bool m_closing = false;
 };
 
 }  // namespace shiliu

@@ -35,7 +35,7 @@ std::optional<size_t> SegmentPlan::claim() {
   const auto largest = std::max_element(
       m_segments.begin(), m_segments.end(),
       [](const Slot& a, const Slot& b) { return a.range.missing() < b.range.missing(); });
-  if (largest == m_segments.end() || largest->range.missing() < 2 * kLeastPiece) {
+  if (largest == m_segments.end() || largest->range.missing() < 2 * kLeastTakenHalf) {
     return std::nullopt;
   }
   Segment& split = largest->range;

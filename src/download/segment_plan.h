@@ -23,9 +23,12 @@ struct Segment {
 // holds one lock around it.
 class SegmentPlan {
  public:
-  // A range is split only when both halves would hold at least this much: a new
-  // connection costs a round trip, worth it only for a good piece of the file.
+  // The least a range holds when a file is first split.
   static constexpr std::int64_t kLeastPiece = 256 * 1024;
+  // A range being fetched is split only when both halves would hold at least this much:
+  // the connection that gives up its back half and the one that takes it each cost a
+  // new request, worth it only for a good piece of the file.
+  static constexpr std::int64_t kLeastTakenHalf = 2 * 1024 * 1024;
 
   // Bytes `from` to the end of a resource of `length` bytes in `count` even ranges (one
   // when count is below 1 or the bytes are few).

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
 namespace shiliu {
+
+// How long a server may keep counting a connection after its answer ended here: it
+// notices a connection closed before the answer's end at its next write, and closes one
+// whose answer ended only after its last write returns. A connection's place is taken
+// again only after this time.
+inline constexpr std::chrono::milliseconds kServerLetGoTime{100};
 
 // When and on how many connections one file is fetched in segments.
 struct SegmentRule {
@@ -17,7 +24,7 @@ struct SegmentRule {
   // Connections to the file's server beyond its first, as many of `wanted` as the
   // server's limit allows now; none when not given.
   std::function<int(int wanted)> takeExtra;
-  // Gives one of them back.
+  // Gives one of them back, right after its last request ended.
   std::function<void()> giveBackOne;
 };
 

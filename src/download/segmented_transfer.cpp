@@ -29,10 +29,9 @@ class Run {
 
  private:
   // Fetches segments until none is left. A connection's requests follow one another
-  // kServerLetGoTime apart (from the end of one to the start of the next), also its last
-  // and the moment it gives its place back, so that the server, which may count a
-  // connection a little after its end, never sees more at once than are open here.
-  // quietUntil is when the first request may go.
+  // kServerLetGoTime apart (from the end of one to the start of the next), so that the
+  // server, which may count a connection a little after its end, never sees more at once
+  // than are open here. quietUntil is when the first request may go.
   void work(Clock::time_point quietUntil);
   // Fetches the segment until it is whole; false when the run stops.
   bool fetch(size_t index, Clock::time_point& quietUntil);
@@ -145,11 +144,7 @@ void Run::work(Clock::time_point quietUntil) {
       std::lock_guard lock(m_mutex);
       index = m_plan.claim();
     }
-    if (!index) {
-      waitUntil(quietUntil);
-      break;
-    }
-    if (!fetch(*index, quietUntil)) break;
+    if (!index || !fetch(*index, quietUntil)) break;
   }
   --m_working;
 }

@@ -8,17 +8,13 @@
 
 #include "download/retry_policy.h"
 #include "download/segment_plan.h"
+#include "download/segment_rule.h"
 #include "net/download_outcome.h"
 #include "net/resource_identity.h"
 
 namespace shiliu {
 
 class CancelSignal;
-
-// How long a server may keep counting a connection after its answer ended here: it
-// notices a connection closed before the answer's end at its next write, and closes one
-// whose answer ended only after its last write returns.
-inline constexpr std::chrono::milliseconds kServerLetGoTime{200};
 
 // One file fetched in several ranges at once.
 struct SegmentedTransfer {

@@ -318,28 +318,28 @@ TEST(SegmentPlan, SplitsEvenlyAndHandsOutEveryByteOnce) {
 
 TEST(SegmentPlan, AConnectionWithoutWorkTakesHalfOfTheLargestRangeLeft) {
   const std::int64_t mib = 1024 * 1024;
-  SegmentPlan plan({{0, 4 * mib - 1, 0}, {4 * mib, 8 * mib - 1, 0}});
+  SegmentPlan plan({{0, 16 * mib - 1, 0}, {16 * mib, 32 * mib - 1, 0}});
   const auto a = plan.claim();
   const auto b = plan.claim();
   ASSERT_TRUE(a && b);
-  EXPECT_EQ(plan.take(*a, 4 * mib), 4 * mib);  // a is done
-  EXPECT_EQ(plan.take(*b, 1 * mib), 1 * mib);
+  EXPECT_EQ(plan.take(*a, 16 * mib), 16 * mib);  // a is done
+  EXPECT_EQ(plan.take(*b, 4 * mib), 4 * mib);
 
-  // The back half of the 3 MiB b still misses goes to a new range; b stops before it.
+  // The back half of the 12 MiB b still misses goes to a new range; b stops before it.
   const auto stolen = plan.claim();
   ASSERT_TRUE(stolen);
-  EXPECT_EQ(plan.segment(*stolen).first, 6 * mib + mib / 2);
-  EXPECT_EQ(plan.segment(*stolen).last, 8 * mib - 1);
-  EXPECT_EQ(plan.segment(*b).last, 6 * mib + mib / 2 - 1);
-  EXPECT_EQ(plan.take(*b, 2 * mib), mib + mib / 2);  // bytes past the split are not its own
+  EXPECT_EQ(plan.segment(*stolen).first, 26 * mib);
+  EXPECT_EQ(plan.segment(*stolen).last, 32 * mib - 1);
+  EXPECT_EQ(plan.segment(*b).last, 26 * mib - 1);
+  EXPECT_EQ(plan.take(*b, 8 * mib), 6 * mib);  // bytes past the split are not its own
 
-  // A range below two least pieces is not split; a released one is claimed again.
-  const std::int64_t leaving = 3 * mib / 2 - 2 * SegmentPlan::kLeastPiece + 1;
+  // A range below two least halves is not split; a released one is claimed again.
+  const std::int64_t leaving = 6 * mib - 2 * SegmentPlan::kLeastTakenHalf + 1;
   EXPECT_EQ(plan.take(*stolen, leaving), leaving);
   EXPECT_FALSE(plan.claim());
   plan.release(*stolen);
   EXPECT_EQ(plan.claim(), stolen);
-  EXPECT_EQ(plan.missingBytes(), 2 * SegmentPlan::kLeastPiece - 1);
+  EXPECT_EQ(plan.missingBytes(), 2 * SegmentPlan::kLeastTakenHalf - 1);
   EXPECT_EQ(plan.unfinished().size(), 1u);
 }
 
