@@ -139,6 +139,7 @@ void BloggerCapture::report(const CaptureResult& result, const CapturedList& lis
   const std::string name = ListName(list.kind, list.name);
   if (result.newList) {
     m_session.Log("当前列表：" + name);
+    if (list.kind != ListKind::kWorks && list.hasMore) ScrollNewList(m_session);
     if (result.pagesCaptured == 0) {
       form.setEnabled(kAnalyseButton, false);
       form.setText(kPageCounterLabel, "当前 0 页");

@@ -99,7 +99,21 @@ void ShowProfile(BloggerSession& session, std::uint64_t visit) {
 }  // namespace
 
 void StartProfileWorker(BloggerSession& session, std::uint64_t visit) {
-  session.workers().Start([&session, visit] { ShowProfile(session, visit); });
+  session.scrollerStarted();
+  session.workers().Start([&session, visit] {
+    ShowProfile(session, visit);
+    session.scrollerEnded();
+  });
+}
+
+void ScrollNewList(BloggerSession& session) {
+  if (session.scrollers() > 0) return;
+  const std::uint64_t visit = session.visit().currentVisit();
+  session.scrollerStarted();
+  session.workers().Start([&session, visit] {
+    ScrollPages(session, visit);
+    session.scrollerEnded();
+  });
 }
 
 }  // namespace shiliu

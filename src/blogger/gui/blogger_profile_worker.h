@@ -22,4 +22,9 @@ class BloggerSession;
 // ends it silently.
 void StartProfileWorker(BloggerSession& session, std::uint64_t visit);
 
+// A list the page switched to after its visit's scrolling ended (another tab clicked in
+// the page): scrolls for its pages as ScrollPages does. Does nothing while a profile or
+// scrolling worker runs, which takes the new list into account by itself. UI thread.
+void ScrollNewList(BloggerSession& session);
+
 }  // namespace shiliu

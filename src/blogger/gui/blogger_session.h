@@ -71,6 +71,12 @@ class BloggerSession {
   // Hands a collection's link over to the collection window, which parses it. UI thread.
   void handCollectionOver(const std::string& link);
 
+  // Workers that scroll for pages (a visit's profile worker included), counted from their
+  // start on the UI thread to their end.
+  int scrollers() const { return m_scrollers; }
+  void scrollerStarted() { ++m_scrollers; }
+  void scrollerEnded() { --m_scrollers; }
+
   // TotalWorks: the number of works of the blogger shown, 0 until a profile is shown.
   int totalWorks() const { return m_totalWorks; }
   void setTotalWorks(int works) { m_totalWorks = works; }
@@ -83,6 +89,7 @@ class BloggerSession {
   StatusLog m_log;
   std::atomic<int> m_totalWorks{0};
   std::atomic<bool> m_analysisRunning{false};
+  std::atomic<int> m_scrollers{0};
   mutable std::mutex m_shownMutex;
   std::vector<std::string> m_shownPictures;
   CapturedList m_shownList;

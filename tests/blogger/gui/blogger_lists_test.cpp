@@ -142,6 +142,25 @@ TEST_F(BloggerListsTest, SavedWorksAndAFolderOpenedFromTheFolderListGoIntoTheirF
   EXPECT_TRUE(std::regex_match(files[0], std::regex(R"(旅行1_\d{13}\.mp4)"))) << files[0];
 }
 
+TEST_F(BloggerListsTest, ATabClickedInThePageStartsItsListAndScrollsForIt) {
+  ASSERT_TRUE(visitOwnTab("favorite_collection", 5));
+  EXPECT_EQ(session().visit().list().kind, ListKind::kSaved);
+  runJs("openTab('like')");
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return session().visit().pagesCaptured() == BloggerSite::kLikesPages &&
+               session().workers().running() == 0;
+      },
+      30s));
+  ProcessPendingEvents();
+  const std::vector<std::string> reports = statusReports();
+  EXPECT_TRUE(Contains(reports, "当前列表：喜欢"));
+  EXPECT_EQ(std::count(reports.begin(), reports.end(), "滚动指定页面,请执行一键解析"), 2);
+  ASSERT_TRUE(analyse());
+  // The saved works are not mixed in.
+  EXPECT_EQ(column(kWorksTitleColumn), BloggerSite::LikedTitles());
+}
+
 TEST_F(BloggerListsTest, ListsThatCannotBeShownSayWhyInOneLine) {
   const struct {
     bool loggedIn;

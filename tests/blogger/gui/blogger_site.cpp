@@ -105,32 +105,43 @@ function more() {
     loading = false;
   });
 }
-if (tab === 'like') more();
-if (tab === 'favorite_collection') {
-  var query = new URLSearchParams(location.search);
-  var folder = query.get('collects_id');
-  if (folder) {
-    get('/aweme/v1/web/collects/video/list/?aid=6383&collects_id=' + folder + '&cursor=0&count=10',
-        function (d) { show(d.aweme_list.map(function (w) { return w.desc; })); });
-  } else if (query.get('showSubTab') === 'favorite_folder') {
-    get('/aweme/v1/web/collects/list/?aid=6383&cursor=0&count=10', function (d) {
-      show(d.collects_list.map(function (f) { return f.collects_name; }));
+function load() {
+  if (tab === 'like') more();
+  if (tab === 'favorite_collection') {
+    var query = new URLSearchParams(location.search);
+    var folder = query.get('collects_id');
+    if (folder) {
+      get('/aweme/v1/web/collects/video/list/?aid=6383&collects_id=' + folder + '&cursor=0&count=10',
+          function (d) { show(d.aweme_list.map(function (w) { return w.desc; })); });
+    } else if (query.get('showSubTab') === 'favorite_folder') {
+      get('/aweme/v1/web/collects/list/?aid=6383&cursor=0&count=10', function (d) {
+        show(d.collects_list.map(function (f) { return f.collects_name; }));
+      });
+    } else {
+      var x = new XMLHttpRequest();
+      x.open('POST', '/aweme/v1/web/aweme/listcollection/?aid=6383');
+      x.setRequestHeader('Content-Type', 'application/x-www-form-urlencoded');
+      x.onload = function () {
+        show(JSON.parse(x.responseText).aweme_list.map(function (w) { return w.desc; }));
+      };
+      x.send('count=10&cursor=0');
+    }
+  }
+  if (tab === 'mix') {
+    get('/aweme/v1/web/mix/list/?aid=6383&cursor=0&count=12', function (d) {
+      show(d.mix_infos.map(function (m) { return m.mix_name; }));
     });
-  } else {
-    var x = new XMLHttpRequest();
-    x.open('POST', '/aweme/v1/web/aweme/listcollection/?aid=6383');
-    x.setRequestHeader('Content-Type', 'application/x-www-form-urlencoded');
-    x.onload = function () {
-      show(JSON.parse(x.responseText).aweme_list.map(function (w) { return w.desc; }));
-    };
-    x.send('count=10&cursor=0');
   }
 }
-if (tab === 'mix') {
-  get('/aweme/v1/web/mix/list/?aid=6383&cursor=0&count=12', function (d) {
-    show(d.mix_infos.map(function (m) { return m.mix_name; }));
-  });
+// A tab clicked in the page: the address changes without a new page.
+function openTab(name) {
+  history.pushState(null, '', '?showTab=' + name);
+  tab = name;
+  cursor = 0;
+  document.getElementById('works').textContent = '';
+  load();
 }
+load();
 addEventListener('wheel', more, {passive: true});
 </script></body></html>
 )html";

@@ -27,7 +27,8 @@ namespace shiliu::test {
 // "favorite_collection" the saved works ("/web/aweme/listcollection/" by POST, three
 // works "收藏的作品 n"), with "showSubTab=favorite_folder" the saved folders
 // ("/web/collects/list/": "旅行", id kFolderId, and "美食") and with "collects_id=<id>"
-// that folder's works ("/web/collects/video/list/": "旅行 1" to "旅行 4"). "/user/private" is
+// that folder's works ("/web/collects/video/list/": "旅行 1" to "旅行 4"). The page's
+// openTab(name) switches to another tab in place, as a click on a tab does. "/user/private" is
 // another user's page of the same kind whose likes the site keeps private. "/media/like/..." serves
 // a liked work's video; mediaServed() counts the answers of "/media/".
 //
