@@ -14,9 +14,37 @@ const nlohmann::json& Member(const nlohmann::json& object, const char* name) {
   return it == object.end() ? kNull : *it;
 }
 
+// Real answers nest a dozen levels; far deeper ones are no answer of the site's.
+constexpr int kMostNesting = 256;
+
+// Whether the text opens more than kMostNesting arrays and objects inside each other.
+// Readers copy and walk parts of an answer recursively, so its depth must stay small.
+bool NestsTooDeep(std::string_view body) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < body.size(); ++i) {
+    const char c = body[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMostNesting) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 nlohmann::json ParseBiliAnswer(std::string_view body) {
+  if (NestsTooDeep(body)) return nlohmann::json(nlohmann::json::value_t::discarded);
   // nlohmann's parser keeps its own stack, so deep nesting cannot exhaust ours.
   return nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
 }

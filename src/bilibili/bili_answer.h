@@ -12,7 +12,9 @@ namespace shiliu {
 // Reading the JSON answers of Bilibili's interfaces: {"code":0,"message":"0","data":{…}}.
 // Every reader tolerates missing members and members of the wrong type.
 
-// The parsed answer, or a discarded value when the text is not JSON.
+// The parsed answer, or a discarded value when the text is not JSON or nests arrays and
+// objects more than 256 deep (no answer of the site's does; the readers need not guard
+// against it).
 nlohmann::json ParseBiliAnswer(std::string_view body);
 
 // The error kind of an answer: kBadAnswer when it is not a JSON object, else the kind of

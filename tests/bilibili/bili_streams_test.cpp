@@ -162,17 +162,16 @@ TEST(BiliStreamsTest, AnswersWithoutStreamsAreErrors) {
 // The Hi-Res entry is read where it stands: an answer nesting a member of it a million
 // levels deep (2 MB of brackets) is read like any other, not copied one call per level
 // until the stack runs out.
-TEST(BiliStreamsTest, DeeplyNestedHiResEntryIsReadInPlace) {
+// An answer nesting a member of its Hi-Res entry a million levels deep is refused as no
+// answer of the site's, rather than running a reader out of stack.
+TEST(BiliStreamsTest, DeeplyNestedHiResEntryIsRefusedNotACrash) {
   constexpr size_t kDepth = 1'000'000;
   const std::string body =
       R"({"code":0,"data":{"dash":{"video":[{"id":80,"baseUrl":"https://upos.example/v.m4s"}],)"
       R"("flac":{"display":true,"audio":{"id":30251,"baseUrl":"https://upos.example/f.m4s",)"
       R"("segment_base":)" +
       std::string(kDepth, '[') + std::string(kDepth, ']') + "}}}}}";
-  const BiliResult<BiliStreamSet> set = ReadPlayurlAnswer(body);
-  ASSERT_TRUE(set.ok()) << set.message();
-  ASSERT_EQ(set.value.flac.size(), 1u);
-  EXPECT_EQ(set.value.flac[0].url, "https://upos.example/f.m4s");
+  EXPECT_EQ(ReadPlayurlAnswer(body).error, BiliError::kBadAnswer);
 }
 
 // A stream's tag tells it from every other stream of its part: the same quality in
