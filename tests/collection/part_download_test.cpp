@@ -52,7 +52,9 @@ class PartDownloadTest : public testing::Test {
 
   const EpisodeRow m_part{.number = "1",
                           .title = "安装",
+                          .coverUrl = "",
                           .videoUrl = "https://www.bilibili.com/video/BV1Px4y1m7Qs?p=1",
+                          .musicUrl = "",
                           .orientation = "1"};
   test::FakeBilibiliSite m_bili;
   test::TempDir m_dir;
