@@ -155,11 +155,12 @@ SegmentedOutcome Run::go(CancelSignal& cancel,
   const std::int64_t length = *m_transfer.identity.length;
   // The ranges are kept before the first byte lands, so the partial file is never taken
   // for one written from its start.
+  const int connections = std::max(m_transfer.connections, 1);
   if (!m_file.open(PartPathOf(m_transfer.path)) || !save()) {
     result.outcome.error = m_file.errorText().empty() ? "无法保存下载进度" : m_file.errorText();
+    for (int i = 1; i < connections && m_transfer.extraEnded; ++i) m_transfer.extraEnded();
     return result;
   }
-  const int connections = std::max(m_transfer.connections, 1);
   m_working = connections;
   std::vector<std::thread> threads;
   for (int i = 0; i < connections; ++i) {
