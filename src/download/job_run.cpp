@@ -119,6 +119,7 @@ DownloadResult RunDownloadJob(const DownloadJob& job, CancelSignal& cancel,
   recordPath();
 
   const std::string part = PartPathOf(path);
+  if (FileSize(part) >= 0 && !PartialFileContinuable(path)) RemovePartialFile(path);
   const std::vector<Segment> keptSegments = LoadPartSegments(path);
   ResourceIdentity known = LoadPartFacts(path);
   if (!keptSegments.empty() && !known.length) {

@@ -148,6 +148,15 @@ std::vector<Segment> LoadPartSegments(const std::string& finalPath) {
   return ReadPartSegments(LoadFactsText(finalPath));
 }
 
+bool PartialFileContinuable(const std::string& finalPath) {
+  const std::string text = LoadFactsText(finalPath);
+  size_t rangeLines = 0;
+  ForEachLine(text, [&rangeLines](std::string_view line) {
+    if (line.starts_with(kSegment)) ++rangeLines;
+  });
+  return !text.empty() && ReadPartSegments(text).size() == rangeLines;
+}
+
 bool SavePartFacts(const std::string& finalPath, const ResourceIdentity& facts,
                    const std::vector<Segment>& segments) {
   const std::string writing = finalPath + kFactsWritingSuffix;

@@ -37,6 +37,10 @@ ResourceIdentity LoadPartFacts(const std::string& finalPath);
 // The missing ranges kept for the partial file of finalPath; empty for a file fetched on
 // one connection (or none).
 std::vector<Segment> LoadPartSegments(const std::string& finalPath);
+// Whether the partial file of finalPath may be continued: its facts are there and each of
+// their missing ranges reads. Without them neither the file's origin nor, for a file
+// fetched in segments, its holes are known, and continuing it could splice wrong bytes.
+bool PartialFileContinuable(const std::string& finalPath);
 // Keeps the facts for the partial file of finalPath (written whole or not at all).
 bool SavePartFacts(const std::string& finalPath, const ResourceIdentity& facts,
                    const std::vector<Segment>& segments = {});

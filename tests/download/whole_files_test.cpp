@@ -153,6 +153,7 @@ TEST(WholeFiles, AResumeTheServerNeverFitsRestartsOnceThenFailsAndLeavesNothing)
   test::TempDir dir;
   const std::string path = dir.file("标题.mp4");
   std::ofstream(path + ".part", std::ios::binary) << resource.substr(0, 1000);
+  SavePartFacts(path, {static_cast<std::int64_t>(kSize), "", ""});
 
   const DownloadResult result = RunOne(Job(server.url("/v"), path));
 
@@ -165,6 +166,35 @@ TEST(WholeFiles, AResumeTheServerNeverFitsRestartsOnceThenFailsAndLeavesNothing)
   EXPECT_FALSE(Exists(path + ".part"));
   EXPECT_FALSE(Exists(path + ".part.meta"));
   EXPECT_EQ(DownloadRecord(dir.path().string() + "/").find("7301", "视频"), std::nullopt);
+}
+
+TEST(WholeFiles, APartialFileWithoutReadableFactsStartsOver) {
+  // Without its facts neither the partial file's origin nor its holes (a file fetched in
+  // segments) are known: continuing it from its size could splice wrong bytes.
+  const std::string resource = test::RandomBytes(kSize, 9);
+  const struct {
+    const char* name;
+    const char* facts;  // nullptr: no facts file
+  } cases[] = {
+      {"facts missing", nullptr},
+      {"a damaged missing range", "length=204800\nsegment=0-99999:0\nsegment=9x-204799:0\n"},
+      {"missing ranges out of order", "length=204800\nsegment=100000-204799:0\nsegment=0-99:0\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MediaServer server(
+        [&](const RecordedRequest& request, int) { return MediaServer::Serve(resource, request); });
+    test::TempDir dir;
+    const std::string path = dir.file("标题.mp4");
+    test::WriteBytes(path + ".part", std::string(150000, 'x'));
+    if (c.facts != nullptr) test::WriteBytes(path + ".part.meta", c.facts);
+
+    const DownloadResult result = RunOne(Job(server.url("/v"), path));
+
+    EXPECT_EQ(result.end, DownloadEnd::Completed) << result.error;
+    EXPECT_TRUE(test::ReadBytes(path) == resource);
+    EXPECT_EQ(server.requests().front().header("Range"), "bytes=0-");
+  }
 }
 
 TEST(WholeFiles, AnUnfinishedFileOfAnOlderBuildIsContinuedAsThePartialFile) {
