@@ -1,5 +1,7 @@
 // Command-line driver for the network benchmarks (bench/download_bench.sh):
-//   net_driver download <url> <file>   one job on the download engine
+//   net_driver download <url> <file> [segments]
+//                                      one job on the download engine (the engine's
+//                                      number of connections for a large file unless given)
 //   net_driver requests <url> <count>  <count> WebRequest calls in a row
 // Prints one result line; the exit code is 0 only when everything succeeded.
 #include <chrono>
@@ -12,11 +14,12 @@
 namespace {
 
 // The whole way a window's download goes: queue, thread, probe, transfer, progress events.
-int Download(const std::string& url, const std::string& path) {
+int Download(const std::string& url, const std::string& path, int segments) {
   const auto start = std::chrono::steady_clock::now();
   shiliu::DownloadResult result;
   {
     shiliu::DownloadEngine engine;
+    if (segments > 0) engine.setSegments(segments);
     shiliu::DownloadJob job;
     job.url = url;
     job.path = path;
@@ -50,11 +53,13 @@ int Requests(const std::string& url, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "download") return Download(argv[2], argv[3]);
+  if ((argc == 4 || argc == 5) && std::string(argv[1]) == "download") {
+    return Download(argv[2], argv[3], argc == 5 ? std::stoi(argv[4]) : 0);
+  }
   if (argc == 4 && std::string(argv[1]) == "requests") {
     return Requests(argv[2], std::stoi(argv[3]));
   }
-  std::fprintf(stderr, "usage: %s download <url> <file>\n       %s requests <url> <count>\n",
+  std::fprintf(stderr, "usage: %s download <url> <file> [segments]\n       %s requests <url> <count>\n",
                argv[0], argv[0]);
   return 2;
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "download/partial_file.h"
@@ -18,6 +19,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kTick = std::chrono::milliseconds(50);
 constexpr auto kSaveGap = std::chrono::seconds(1);
+constexpr size_t kGatherBytes = size_t{1} << 20;
+static_assert(static_cast<std::int64_t>(kGatherBytes) * 2 <= SegmentPlan::kLeastTakenHalf,
+              "a range is split far beyond what its connection gathers");
 
 class Run {
  public:
@@ -90,16 +94,44 @@ bool Run::waitUntil(Clock::time_point moment) {
 }
 
 bool Run::fetch(size_t index, Clock::time_point& quietUntil) {
-  const RangeSink sink = [this, index](std::string_view bytes) -> std::optional<size_t> {
-    std::lock_guard lock(m_mutex);
-    const Segment& segment = m_plan.segment(index);
-    const auto wanted = static_cast<size_t>(
-        std::min<std::int64_t>(static_cast<std::int64_t>(bytes.size()), segment.missing()));
-    if (!m_file.writeAt(segment.next(), bytes.substr(0, wanted))) {
-      m_writeError = m_file.errorText();
-      return std::nullopt;
+  // A connection gathers what it receives and writes it at its place a mebibyte at a
+  // time, as a file on one connection does, instead of one write (and one turn of the
+  // lock) for every piece the connection hands over. The write happens outside the lock:
+  // no other connection writes there, since a range is only split at least
+  // SegmentPlan::kLeastTakenHalf beyond its next byte, far past what is gathered. The
+  // plan counts the bytes only once they are written, so the ranges kept beside the file
+  // never claim bytes it does not hold.
+  std::string gathered;
+  gathered.reserve(kGatherBytes);
+  auto writeGathered = [this, index, &gathered]() -> bool {
+    if (gathered.empty()) return true;
+    std::int64_t at = 0;
+    {
+      std::lock_guard lock(m_mutex);
+      at = m_plan.segment(index).next();
     }
-    m_plan.take(index, static_cast<std::int64_t>(wanted));
+    const bool written = m_file.writeAt(at, gathered);
+    std::lock_guard lock(m_mutex);
+    if (!written) {
+      m_writeError = m_file.errorText();
+    } else {
+      m_plan.take(index, static_cast<std::int64_t>(gathered.size()));
+    }
+    gathered.clear();
+    return written;
+  };
+  const RangeSink sink = [this, index, &gathered,
+                          &writeGathered](std::string_view bytes) -> std::optional<size_t> {
+    std::int64_t room = 0;
+    {
+      std::lock_guard lock(m_mutex);
+      room = m_plan.segment(index).missing() - static_cast<std::int64_t>(gathered.size());
+    }
+    const auto wanted = static_cast<size_t>(
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(bytes.size()), 0, room));
+    gathered.append(bytes.substr(0, wanted));
+    const bool full = gathered.size() >= kGatherBytes || wanted < bytes.size();
+    if (full && !writeGathered()) return std::nullopt;
     return wanted;
   };
   for (int retries = 0;;) {
@@ -113,6 +145,10 @@ bool Run::fetch(size_t index, Clock::time_point& quietUntil) {
     const RangeRequest range{segment.next(), segment.last, m_transfer.identity.rangeValidator()};
     DownloadOutcome outcome = FetchRange(m_transfer.url, m_transfer.headerLines, range,
                                          m_transfer.identity, &m_stop, sink);
+    if (!writeGathered()) {
+      end(DownloadOutcome{});
+      return false;
+    }
     quietUntil = Clock::now() + kServerLetGoTime;
     {
       std::lock_guard lock(m_mutex);
