@@ -54,7 +54,9 @@ int PageNumber(const WebAddress& address) {
   return whole && page >= 1 ? page : 1;
 }
 
-std::string AddressIn(std::string_view text) {
+}  // namespace
+
+std::string BiliAddressIn(std::string_view text) {
   std::string address = FirstWebAddress(std::string(text));
   if (!address.empty()) return address;
   // A link pasted without its scheme ("www.bilibili.com/video/…", "b23.tv/…").
@@ -64,11 +66,9 @@ std::string AddressIn(std::string_view text) {
   return "https://" + std::string(word);
 }
 
-}  // namespace
-
 BiliLink ReadBiliLink(std::string_view text) {
   BiliLink link;
-  const std::optional<WebAddress> address = SplitWebAddress(AddressIn(text));
+  const std::optional<WebAddress> address = SplitWebAddress(BiliAddressIn(text));
   if (!address) return link;
   const std::string& host = address->host;
   const std::string& path = address->path;

@@ -29,6 +29,11 @@ struct BiliLink {
 // Anything else is kNone.
 BiliLink ReadBiliLink(std::string_view text);
 
+// The address a pasted text holds: its first web address, else its first word taken as an
+// address pasted without its scheme ("www.bilibili.com/video/…", "b23.tv/…"); empty for a
+// blank text.
+std::string BiliAddressIn(std::string_view text);
+
 // Whether the B站 route takes this address: it holds "bilibili" (exact bytes), or its host
 // is b23.tv.
 bool IsBiliRouteAddress(std::string_view address);

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "bilibili/bili_link.h"
 #include "links/site_hosts.h"
 #include "links/web_address.h"
-#include "text/first_web_address.h"
 
 namespace shiliu {
 namespace {
@@ -27,15 +27,6 @@ std::vector<std::string> Segments(const std::string& path) {
     start = end + 1;
   }
   return segments;
-}
-
-std::string AddressIn(std::string_view text) {
-  std::string address = FirstWebAddress(std::string(text));
-  if (!address.empty()) return address;
-  const size_t start = text.find_first_not_of(" \t\r\n");
-  if (start == std::string_view::npos) return {};
-  const std::string_view word = text.substr(start, text.find_first_of(" \t\r\n", start) - start);
-  return "https://" + std::string(word);
 }
 
 BiliListLink Link(Kind kind, std::string mid, std::string id) {
@@ -84,7 +75,7 @@ BiliListLink BangumiLink(const std::vector<std::string>& path) {
 }  // namespace
 
 BiliListLink ReadBiliListLink(std::string_view text) {
-  const std::optional<WebAddress> address = SplitWebAddress(AddressIn(text));
+  const std::optional<WebAddress> address = SplitWebAddress(BiliAddressIn(text));
   if (!address) return {};
   const std::vector<std::string> path = Segments(address->path);
   const std::string& host = address->host;

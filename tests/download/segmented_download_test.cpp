@@ -12,6 +12,7 @@
 #include "download/download_engine.h"
 #include "download/partial_file.h"
 #include "download/segment_plan.h"
+#include "download/work_job.h"
 #include "support/media_server.h"
 #include "support/temp_dir.h"
 
@@ -77,15 +78,6 @@ std::vector<JobRun> RunJobs(const std::vector<DownloadJob>& jobs, int segments,
   return runs;
 }
 
-DownloadJob Job(const std::string& url, const std::string& path) {
-  DownloadJob job;
-  job.url = url;
-  job.path = path;
-  job.kind = "视频";
-  job.workId = "7301";
-  return job;
-}
-
 // Serves resource with ranges and an ETag, each connection at `pace` bytes a second.
 MediaServer::Handler Paced(const std::string& resource, std::int64_t pace) {
   return [&resource, pace](const RecordedRequest& request, int) {
@@ -102,7 +94,7 @@ TEST(SegmentedDownloads, EveryCountOfConnectionsGivesTheSameBytes) {
     MediaServer server(Paced(resource, 2 * 1024 * 1024));
     test::TempDir dir;
     const std::string path = dir.file("视频.mp4");
-    const JobRun run = RunJobs({Job(server.url("/v"), path)}, segments).front();
+    const JobRun run = RunJobs({test::WorkVideoJob(server.url("/v"), path)}, segments).front();
 
     EXPECT_EQ(run.result.end, DownloadEnd::Completed) << run.result.error;
     EXPECT_TRUE(test::ReadBytes(path) == resource) << "the file is not the served resource";
@@ -155,7 +147,7 @@ TEST(SegmentedDownloads, AFailedRangeIsRetriedAlone) {
     });
     test::TempDir dir;
     const std::string path = dir.file("视频.mp4");
-    const JobRun run = RunJobs({Job(server.url("/v"), path)}, 4).front();
+    const JobRun run = RunJobs({test::WorkVideoJob(server.url("/v"), path)}, 4).front();
 
     EXPECT_EQ(run.result.end, DownloadEnd::Completed) << run.result.error;
     EXPECT_EQ(run.result.error, "");
@@ -177,7 +169,7 @@ TEST(SegmentedDownloads, AStopFollowedByANewRunResumesEveryRange) {
   MediaServer slow(Paced(resource, 512 * 1024));
   test::TempDir dir;
   const std::string path = dir.file("视频.mp4");
-  const JobRun stopped = RunJobs({Job(slow.url("/v"), path)}, 4, 400ms).front();
+  const JobRun stopped = RunJobs({test::WorkVideoJob(slow.url("/v"), path)}, 4, 400ms).front();
   EXPECT_EQ(stopped.result.end, DownloadEnd::Cancelled);
   EXPECT_FALSE(Exists(path));
   ASSERT_TRUE(Exists(path + ".part"));
@@ -190,7 +182,7 @@ TEST(SegmentedDownloads, AStopFollowedByANewRunResumesEveryRange) {
   }
 
   MediaServer fast(Paced(resource, 0));
-  const JobRun resumed = RunJobs({Job(fast.url("/v"), path)}, 4).front();
+  const JobRun resumed = RunJobs({test::WorkVideoJob(fast.url("/v"), path)}, 4).front();
   EXPECT_EQ(resumed.result.end, DownloadEnd::Completed) << resumed.result.error;
   EXPECT_TRUE(test::ReadBytes(path) == resource) << "the file is not the served resource";
   EXPECT_FALSE(Exists(path + ".part.meta"));
@@ -209,13 +201,13 @@ TEST(SegmentedDownloads, AResumeOfAChangedResourceStartsOver) {
   MediaServer slow(Paced(first, 512 * 1024));
   test::TempDir dir;
   const std::string path = dir.file("视频.mp4");
-  RunJobs({Job(slow.url("/v"), path)}, 4, 300ms);
+  RunJobs({test::WorkVideoJob(slow.url("/v"), path)}, 4, 300ms);
   ASSERT_FALSE(LoadPartSegments(path).empty());
 
   MediaServer changed([&](const RecordedRequest& request, int) {
     return MediaServer::Serve(second, request, "video/mp4", "\"e2\"");
   });
-  const JobRun resumed = RunJobs({Job(changed.url("/v"), path)}, 4).front();
+  const JobRun resumed = RunJobs({test::WorkVideoJob(changed.url("/v"), path)}, 4).front();
   EXPECT_EQ(resumed.result.end, DownloadEnd::Completed) << resumed.result.error;
   EXPECT_TRUE(test::ReadBytes(path) == second) << "the file is not the changed resource";
   EXPECT_FALSE(Exists(path + ".part.meta"));
@@ -255,7 +247,7 @@ TEST(SegmentedDownloads, OneConnectionWhenSegmentsCannotHelp) {
     });
     test::TempDir dir;
     const std::string path = dir.file("视频.mp4");
-    const JobRun run = RunJobs({Job(server.url("/v"), path)}, 4, std::nullopt, c.minimum).front();
+    const JobRun run = RunJobs({test::WorkVideoJob(server.url("/v"), path)}, 4, std::nullopt, c.minimum).front();
     EXPECT_EQ(run.result.end, DownloadEnd::Completed) << run.result.error;
     EXPECT_EQ(run.result.error, "");
     EXPECT_TRUE(test::ReadBytes(path) == c.resource) << "the file is not the served resource";
@@ -276,7 +268,7 @@ TEST(SegmentedDownloads, NeverMoreThanEightConnectionsToOneServer) {
   test::TempDir dir;
   std::vector<DownloadJob> jobs;
   for (int i = 0; i < 3; ++i) {
-    DownloadJob job = Job(server.url("/v" + std::to_string(i)), dir.file(std::to_string(i)));
+    DownloadJob job = test::WorkVideoJob(server.url("/v" + std::to_string(i)), dir.file(std::to_string(i)));
     job.workId.clear();
     jobs.push_back(job);
   }

@@ -9,6 +9,7 @@
 #include "download/download_record.h"
 #include "download/partial_file.h"
 #include "app/bytes_on_disk.h"
+#include "download/work_job.h"
 #include "support/media_server.h"
 #include "support/temp_dir.h"
 
@@ -42,15 +43,6 @@ DownloadResult RunOne(DownloadJob job, RetryPolicy policy = RetryPolicy{{20ms, 2
   engine.add(std::move(job), {{}, [&](const DownloadJob&, const DownloadResult& r) { result = r; }});
   EXPECT_TRUE(engine.waitIdle(20s));
   return result;
-}
-
-DownloadJob Job(const std::string& url, const std::string& path) {
-  DownloadJob job;
-  job.url = url;
-  job.path = path;
-  job.kind = "视频";
-  job.workId = "7301";
-  return job;
 }
 
 constexpr size_t kSize = 200 * 1024;
@@ -119,7 +111,7 @@ TEST(WholeFiles, AResumeContinuesOnlyTheSameBytes) {
     test::TempDir dir;
     const std::string path = dir.file("标题.mp4");
 
-    const DownloadResult cut = RunOne(Job(server.url("/v"), path), RetryPolicy{{}});
+    const DownloadResult cut = RunOne(test::WorkVideoJob(server.url("/v"), path), RetryPolicy{{}});
     EXPECT_EQ(cut.end, DownloadEnd::Failed);
     EXPECT_FALSE(Exists(path));
     EXPECT_EQ(test::ReadBytes(path + ".part"), first.substr(0, kCut));
@@ -128,7 +120,7 @@ TEST(WholeFiles, AResumeContinuesOnlyTheSameBytes) {
     EXPECT_EQ(kept.etag, "\"v1\"");
 
     secondRun = true;
-    const DownloadResult result = RunOne(Job(server.url("/v"), path));
+    const DownloadResult result = RunOne(test::WorkVideoJob(server.url("/v"), path));
     EXPECT_EQ(result.end, DownloadEnd::Completed) << result.error;
     EXPECT_EQ(result.error, "");
     EXPECT_TRUE(test::ReadBytes(path) == c.last) << "the file is not the last served resource";
@@ -155,7 +147,7 @@ TEST(WholeFiles, AResumeTheServerNeverFitsRestartsOnceThenFailsAndLeavesNothing)
   std::ofstream(path + ".part", std::ios::binary) << resource.substr(0, 1000);
   SavePartFacts(path, {static_cast<std::int64_t>(kSize), "", ""});
 
-  const DownloadResult result = RunOne(Job(server.url("/v"), path));
+  const DownloadResult result = RunOne(test::WorkVideoJob(server.url("/v"), path));
 
   EXPECT_EQ(result.end, DownloadEnd::Failed);
   EXPECT_NE(result.error.find("续传的位置与文件不符"), std::string::npos) << result.error;
@@ -189,7 +181,7 @@ TEST(WholeFiles, APartialFileWithoutReadableFactsStartsOver) {
     test::WriteBytes(path + ".part", std::string(150000, 'x'));
     if (c.facts != nullptr) test::WriteBytes(path + ".part.meta", c.facts);
 
-    const DownloadResult result = RunOne(Job(server.url("/v"), path));
+    const DownloadResult result = RunOne(test::WorkVideoJob(server.url("/v"), path));
 
     EXPECT_EQ(result.end, DownloadEnd::Completed) << result.error;
     EXPECT_TRUE(test::ReadBytes(path) == resource);
@@ -205,7 +197,7 @@ TEST(WholeFiles, AnUnfinishedFileOfAnOlderBuildIsContinuedAsThePartialFile) {
   const std::string path = dir.file("标题.mp4");
   std::ofstream(path, std::ios::binary) << resource.substr(0, 3000);
 
-  const DownloadResult result = RunOne(Job(server.url("/v"), path));
+  const DownloadResult result = RunOne(test::WorkVideoJob(server.url("/v"), path));
 
   EXPECT_EQ(result.end, DownloadEnd::Completed) << result.error;
   EXPECT_TRUE(test::ReadBytes(path) == resource);
@@ -236,7 +228,7 @@ TEST(WholeFiles, PassingFaultsAreRetriedAndASuccessCarriesNoErrorText) {
     SCOPED_TRACE(c.name);
     MediaServer server(c.serve);
     test::TempDir dir;
-    const DownloadResult result = RunOne(Job(server.url("/v"), dir.file("v.mp4")));
+    const DownloadResult result = RunOne(test::WorkVideoJob(server.url("/v"), dir.file("v.mp4")));
     EXPECT_EQ(result.end, DownloadEnd::Completed);
     EXPECT_EQ(result.attempts, 2);
     EXPECT_EQ(result.error, "");
@@ -260,9 +252,9 @@ TEST(WholeFiles, TwoJobsForOneFileNeverWriteAtOnce) {
                             }};
   DownloadEngine engine;
   // A double press, and a second window saving the same work under another stamp.
-  DownloadJob other = Job(server.url("/v"), dir.file("标题_2.mp4"));
-  engine.add(Job(server.url("/v"), dir.file("标题_1.mp4")), listener);
-  engine.add(Job(server.url("/v"), dir.file("标题_1.mp4")), listener);
+  DownloadJob other = test::WorkVideoJob(server.url("/v"), dir.file("标题_2.mp4"));
+  engine.add(test::WorkVideoJob(server.url("/v"), dir.file("标题_1.mp4")), listener);
+  engine.add(test::WorkVideoJob(server.url("/v"), dir.file("标题_1.mp4")), listener);
   engine.add(other, listener);
   ASSERT_TRUE(engine.waitIdle(20s));
 
@@ -292,12 +284,12 @@ TEST(WholeFiles, AListenerThatThrowsNeitherStopsTheDownloadNorTheEngine) {
     ++finished;
     throw std::runtime_error("listener fault");
   };
-  engine.add(Job(server.url("/a"), dir.file("a.mp4")),
+  engine.add(test::WorkVideoJob(server.url("/a"), dir.file("a.mp4")),
              {[](const DownloadJob&, const DownloadProgressEvent&) {
                 throw std::runtime_error("listener fault");
               },
               throwing});
-  DownloadJob next = Job(server.url("/b"), dir.file("b.mp4"));
+  DownloadJob next = test::WorkVideoJob(server.url("/b"), dir.file("b.mp4"));
   next.workId = "7302";
   engine.add(next, {{}, throwing});
   ASSERT_TRUE(engine.waitIdle(10s));
