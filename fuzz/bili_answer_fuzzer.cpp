@@ -16,13 +16,12 @@
 #include "bilibili/bili_streams.h"
 #include "bilibili/bili_view.h"
 
+#include "fuzz_input.h"
+
 namespace {
 
 using namespace shiliu;
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using fuzz::Check;
 
 bool IsJsonObject(std::string_view text) {
   return nlohmann::json::parse(text.begin(), text.end(), nullptr, false).is_object();

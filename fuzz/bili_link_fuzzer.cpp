@@ -11,13 +11,12 @@
 
 #include "bilibili/bili_link.h"
 
+#include "fuzz_input.h"
+
 namespace {
 
 using namespace shiliu;
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using fuzz::Check;
 
 bool IsAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 

@@ -25,20 +25,13 @@
 #include "links/web_address.h"
 #include "text/first_web_address.h"
 
+#include "fuzz_input.h"
+
 namespace {
 
 using namespace shiliu;
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-std::string_view TakePart(std::string_view& input) {
-  const size_t end = input.find('\0');
-  const std::string_view part = input.substr(0, end);
-  input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-  return part;
-}
+using fuzz::Check;
+using fuzz::TakePart;
 
 bool AllOf(std::string_view text, bool (*allowed)(char)) {
   return std::all_of(text.begin(), text.end(), allowed);

@@ -26,20 +26,13 @@
 #include "download/partial_file.h"
 #include "download/segment_plan.h"
 
+#include "fuzz_input.h"
+
 namespace {
 
 using namespace shiliu;
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-std::string_view TakePart(std::string_view& input) {
-  const size_t end = input.find('\0');
-  const std::string_view part = input.substr(0, end);
-  input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-  return part;
-}
+using fuzz::Check;
+using fuzz::TakePart;
 
 constexpr char kWholeFile[] = "作品.mp4";
 constexpr char kPartialFile[] = "作品.mp3.part";

@@ -15,13 +15,13 @@
 
 #include "text/json_document.h"
 
+#include "fuzz_input.h"
+
 namespace {
 
-using shiliu::JsonDocument;
+using shiliu::fuzz::Check;
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using shiliu::JsonDocument;
 
 size_t Depth(const nlohmann::ordered_json& value) {
   size_t deepest = 0;

@@ -10,11 +10,11 @@
 #include "text/regex_object.h"
 #include "text/utf8_scan.h"
 
+#include "fuzz_input.h"
+
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using shiliu::fuzz::Check;
 
 // Ignoring case, Unicode folds the long s (U+017F) with "s" and the Kelvin sign (U+212A)
 // with "k", and the engine follows it.

@@ -16,21 +16,13 @@
 #include "text/text_utils.h"
 #include "text/utf8_scan.h"
 
+#include "fuzz_input.h"
+
 namespace {
 
 using namespace shiliu;
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-// Splits off the part before the next NUL byte.
-std::string_view TakePart(std::string_view& input) {
-  const size_t end = input.find('\0');
-  const std::string_view part = input.substr(0, end);
-  input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-  return part;
-}
+using fuzz::Check;
+using fuzz::TakePart;
 
 // `piece` must be text[start, start + piece.size()) with both ends on character boundaries.
 void CheckAlignedPiece(std::string_view text, size_t start, const std::string& piece) {
