@@ -6,6 +6,7 @@
 
 #include "net/cancel_signal.h"
 #include "net/curl_support.h"
+#include "net/media_transfer.h"
 #include "net/download_request_lines.h"
 #include "net/download_target.h"
 #include "net/response_head.h"
@@ -17,11 +18,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr long kConnectTimeoutSeconds = 30;
 // A transfer in which no byte moves for this long has stalled and fails, so that a batch
 // does not hang on one dead connection.
 constexpr std::chrono::seconds kStallTime(60);
-constexpr long kMaxRedirects = 10;
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
 // What to do with the body of the final answer.
@@ -176,24 +175,11 @@ int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off
 
 void SetUpRequest(CURL* curl, const std::string& url, Round& round, curl_slist* headers,
                   char* errorBuffer) {
-  ApplyCommonOptions(curl);
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  // Lets libcurl decode a gzip or deflate body of a full answer; the header line above
-  // keeps its place in the request.
+  SetUpMediaTransfer(curl, url, headers, errorBuffer, {OnHeader, OnBody, OnProgress, &round},
+                     round.cancel);
+  // Lets libcurl decode a gzip or deflate body of a full answer; the header line keeps its
+  // place in the request.
   curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &round);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &round);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &round);
-  AttachCancelSignal(curl, round.cancel);
 }
 
 }  // namespace

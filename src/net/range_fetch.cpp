@@ -4,6 +4,7 @@
 
 #include "net/cancel_signal.h"
 #include "net/curl_support.h"
+#include "net/media_transfer.h"
 #include "net/response_head.h"
 #include "net/stall_watch.h"
 #include "net/transfer_failure.h"
@@ -11,10 +12,8 @@
 namespace shiliu {
 namespace {
 
-constexpr long kConnectTimeoutSeconds = 30;
 // As for whole files: a connection on which no byte moves for this long has stalled.
 constexpr std::chrono::seconds kStallTime(60);
-constexpr long kMaxRedirects = 10;
 
 enum class Plan { Undecided, Write, Mismatch, Refuse };
 
@@ -97,21 +96,8 @@ int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off
 
 void SetUpRequest(CURL* curl, const std::string& url, Fetch& fetch, curl_slist* headers,
                   char* errorBuffer) {
-  ApplyCommonOptions(curl);
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &fetch);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &fetch);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &fetch);
-  AttachCancelSignal(curl, fetch.cancel);
+  SetUpMediaTransfer(curl, url, headers, errorBuffer, {OnHeader, OnBody, OnProgress, &fetch},
+                     fetch.cancel);
 }
 
 }  // namespace
