@@ -46,6 +46,10 @@ DownloadResult RunOne(DownloadJob job, RetryPolicy policy = RetryPolicy{{20ms, 2
 }
 
 constexpr size_t kSize = 200 * 1024;
+// Media servers of both sites send a quoted hex digest as ETag beside Last-Modified; the
+// two versions of a resource below carry two such tags.
+constexpr char kFirstTag[] = "\"5d41402abc4b2a76b9719d911017c592\"";
+constexpr char kOtherTag[] = "\"7d793037a0760186574b0282f2f435e7\"";
 constexpr std::int64_t kCut = 50 * 1024;
 
 // The first version of the resource is cut off after kCut bytes (no retries), leaving a
@@ -64,11 +68,11 @@ TEST(WholeFiles, AResumeContinuesOnlyTheSameBytes) {
   };
   const Case cases[] = {
       {"unchanged: the rest is appended", first,
-       [&](const RecordedRequest& r) { return MediaServer::Serve(first, r, "video/mp4", "\"v1\""); },
+       [&](const RecordedRequest& r) { return MediaServer::Serve(first, r, "video/mp4", kFirstTag); },
        1},
       {"changed ETag, If-Range honoured: the whole new version", sameSizeOther,
        [&](const RecordedRequest& r) {
-         return MediaServer::Serve(sameSizeOther, r, "video/mp4", "\"v2\"");
+         return MediaServer::Serve(sameSizeOther, r, "video/mp4", kOtherTag);
        },
        1},
       {"changed ETag, If-Range ignored: restarted", sameSizeOther,
@@ -76,7 +80,7 @@ TEST(WholeFiles, AResumeContinuesOnlyTheSameBytes) {
          RecordedRequest withoutIfRange = r;
          std::erase_if(withoutIfRange.headerLines,
                        [](const std::string& line) { return line.starts_with("If-Range"); });
-         return MediaServer::Serve(sameSizeOther, withoutIfRange, "video/mp4", "\"v2\"");
+         return MediaServer::Serve(sameSizeOther, withoutIfRange, "video/mp4", kOtherTag);
        },
        2},
       {"changed length, no validator: restarted", longer,
@@ -103,7 +107,7 @@ TEST(WholeFiles, AResumeContinuesOnlyTheSameBytes) {
     std::atomic<bool> secondRun = false;
     MediaServer server([&](const RecordedRequest& request, int) {
       if (secondRun) return c.serve(request);
-      MediaAnswer answer = MediaServer::Serve(first, request, "video/mp4", "\"v1\"");
+      MediaAnswer answer = MediaServer::Serve(first, request, "video/mp4", kFirstTag);
       answer.headerLines.push_back("Last-Modified: Sun, 06 Nov 2026 08:49:37 GMT");
       answer.cutAfter = kCut;
       return answer;
@@ -117,7 +121,7 @@ TEST(WholeFiles, AResumeContinuesOnlyTheSameBytes) {
     EXPECT_EQ(test::ReadBytes(path + ".part"), first.substr(0, kCut));
     const ResourceIdentity kept = LoadPartFacts(path);
     EXPECT_EQ(kept.length, static_cast<std::int64_t>(kSize));
-    EXPECT_EQ(kept.etag, "\"v1\"");
+    EXPECT_EQ(kept.etag, kFirstTag);
 
     secondRun = true;
     const DownloadResult result = RunOne(test::WorkVideoJob(server.url("/v"), path));
@@ -129,7 +133,7 @@ TEST(WholeFiles, AResumeContinuesOnlyTheSameBytes) {
     const auto requests = server.requests();
     ASSERT_EQ(static_cast<int>(requests.size()), 1 + c.secondRunRequests);
     EXPECT_EQ(requests[1].header("Range"), "bytes=" + std::to_string(kCut) + "-");
-    EXPECT_EQ(requests[1].header("If-Range"), "\"v1\"");
+    EXPECT_EQ(requests[1].header("If-Range"), kFirstTag);
   }
 }
 
