@@ -53,7 +53,7 @@ void CheckView(const BiliResult<BiliVideo>& result) {
 
 void CheckStreams(const BiliResult<BiliStreamSet>& result) {
   const BiliStreamSet& set = result.value;
-  const BiliResult<BiliStreamChoice> choice = ChooseStreams(set);
+  const BiliResult<BiliStreamChoice> choice = ChooseStreams(set, StreamPreference{});
   if (!result.ok()) return;
   Check(!set.videos.empty() || !set.durl.empty());
   for (const auto* list : {&set.videos, &set.audios, &set.flac, &set.dolby, &set.durl}) {

@@ -115,6 +115,11 @@ std::string SettingsFile::BilibiliShortLinkSite() {
   return Read(kVideoSection, "B站短链", "https://b23.tv");
 }
 
+StreamPreference SettingsFile::BilibiliStreamPreference() {
+  return {.quality = QualityCapNamed(Read(kVideoSection, kBiliQualityKey)),
+          .codec = VideoCodecNamed(Read(kVideoSection, kBiliCodecKey))};
+}
+
 std::string SettingsFile::ServiceBase() { return Read(kVideoSection, "B站接口"); }
 
 }  // namespace shiliu

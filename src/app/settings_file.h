@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "bilibili/stream_preference.h"
+
 namespace shiliu {
 
 // Section and key names of the settings file used by more than one window.
 inline constexpr char kVideoSection[] = "视频解析";
 inline constexpr char kHistorySection[] = "解析历史";
+// Keys of section "视频解析" holding the Bilibili stream preference, by the chooser's names.
+inline constexpr char kBiliQualityKey[] = "B站清晰度";
+inline constexpr char kBiliCodecKey[] = "B站编码";
 
 // The settings file "视频配置.ini" in the user's Documents folder: the video window's
 // options, the Douyin cookie, the blogger page count, the parse history and the hosts.
@@ -73,6 +78,10 @@ class SettingsFile {
   static std::string BilibiliApiSite();
   // "B站短链": origin of Bilibili's short links, "https://b23.tv" when absent.
   static std::string BilibiliShortLinkSite();
+
+  // "B站清晰度" and "B站编码": which Bilibili streams to save; "最高" and "AVC" when a key is
+  // absent or holds a name the chooser does not offer.
+  static StreamPreference BilibiliStreamPreference();
 
   // "B站接口": base address of the parsing service (ending in "/api/"); empty when not set,
   // and then the B站 route resolves links itself.

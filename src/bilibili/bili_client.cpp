@@ -74,8 +74,8 @@ std::string BiliHeaderText() {
   return text;
 }
 
-BiliClient::BiliClient(BiliSites sites, std::string cookie)
-    : m_sites(std::move(sites)), m_cookie(std::move(cookie)) {}
+BiliClient::BiliClient(BiliSites sites, std::string cookie, StreamPreference preference)
+    : m_sites(std::move(sites)), m_cookie(std::move(cookie)), m_preference(preference) {}
 
 BiliClient::Answer BiliClient::get(const std::string& address) const {
   WebRequestOptions options;
@@ -219,7 +219,7 @@ BiliResult<BiliResolution> ResolveBiliLink(const BiliClient& client, std::string
   const BiliPage* page = FindPage(video.value, link.page);
   const BiliResult<BiliStreamSet> streams = client.streams(video.value.bvid, page->cid);
   if (!streams.ok()) return Failure<BiliResolution>(streams.error, streams.apiCode);
-  const BiliResult<BiliStreamChoice> choice = ChooseStreams(streams.value);
+  const BiliResult<BiliStreamChoice> choice = ChooseStreams(streams.value, client.preference());
   if (!choice.ok()) return Failure<BiliResolution>(choice.error, choice.apiCode);
 
   BiliResult<BiliResolution> result;

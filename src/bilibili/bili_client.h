@@ -33,10 +33,14 @@ struct BiliSites {
 // merged with what the site sets, never put into any result or message). The signing
 // keys are shared by all clients of the process and cached for the day (see
 // WbiKeyCache). Each call blocks; run it on a worker thread. A client is used by one
-// thread at a time.
+// thread at a time. The client also carries which streams the user wants saved: the
+// resolutions below choose with its preference (ChooseStreams).
 class BiliClient {
  public:
-  explicit BiliClient(BiliSites sites = {}, std::string cookie = {});
+  explicit BiliClient(BiliSites sites = {}, std::string cookie = {},
+                      StreamPreference preference = {});
+
+  const StreamPreference& preference() const { return m_preference; }
 
   // Follows a b23.tv link to the video address it redirects to, and reads that.
   BiliResult<BiliLink> followShortLink(const std::string& key) const;
@@ -78,6 +82,7 @@ class BiliClient {
 
   BiliSites m_sites;
   std::string m_cookie;
+  StreamPreference m_preference;
 };
 
 // Everything the single-video route needs from one link.
@@ -95,7 +100,7 @@ BiliResult<BiliLink> ReadVideoLink(const BiliClient& client, std::string_view te
 BiliResult<BiliVideo> ReadLinkedVideo(const BiliClient& client, std::string_view text);
 
 // Resolves pasted text end to end: reads the link (ReadVideoLink), fetches the video
-// facts, picks the part and chooses its best streams.
+// facts, picks the part and chooses its streams as the client's preference asks.
 BiliResult<BiliResolution> ResolveBiliLink(const BiliClient& client, std::string_view text);
 
 }  // namespace shiliu

@@ -34,7 +34,7 @@ BiliResult<BiliResolution> ResolveBangumiEpisode(const BiliClient& client,
   if (!answer.ok()) return Failure<BiliResolution>(answer.error, answer.apiCode);
   const BiliResult<BiliStreamSet> streams = ReadBangumiPlayurl(answer.value);
   if (!streams.ok()) return Failure<BiliResolution>(streams.error, streams.apiCode);
-  const BiliResult<BiliStreamChoice> choice = ChooseStreams(streams.value);
+  const BiliResult<BiliStreamChoice> choice = ChooseStreams(streams.value, client.preference());
   if (!choice.ok()) return Failure<BiliResolution>(choice.error, choice.apiCode);
   BiliResult<BiliResolution> result;
   result.value.choice = choice.value;

@@ -12,7 +12,7 @@ std::string BangumiEpisodeAddress(const std::string& episodeId);
 // The episode id of a bangumi episode's page address; empty for any other address.
 std::string BangumiEpisodeOf(const std::string& address);
 
-// The streams of one bangumi episode, chosen as for a video (ChooseStreams), from
+// The streams of one bangumi episode, chosen as for a video (the client's preference), from
 // pgc/player/web/v2/playurl. Only the choice is filled: the episode's title and cover
 // are the list's. A members-only or region-locked episode fails (ReadBangumiPlayurl).
 BiliResult<BiliResolution> ResolveBangumiEpisode(const BiliClient& client,

@@ -7,9 +7,9 @@
 namespace shiliu {
 namespace {
 
-constexpr int kAvc = 7;
-constexpr int kHevc = 12;
-constexpr int kAv1 = 13;
+constexpr int kAvc = static_cast<int>(VideoCodec::kAvc);
+constexpr int kHevc = static_cast<int>(VideoCodec::kHevc);
+constexpr int kAv1 = static_cast<int>(VideoCodec::kAv1);
 
 // The mirrors of an entry: newer answers spell them "backupUrl", older "backup_url".
 std::vector<std::string> Backups(const nlohmann::json& entry) {
@@ -74,19 +74,53 @@ const BiliStream* HighestBandwidth(const std::vector<BiliStream>& streams) {
   return best == streams.end() ? nullptr : &*best;
 }
 
+constexpr int kHdr = 125;
+constexpr int kDolbyVision = 126;
+
+// The codecs to look for at the chosen quality, the chosen one first.
+std::vector<int> CodecOrder(VideoCodec chosen) {
+  switch (chosen) {
+    case VideoCodec::kHevc:
+      return {kHevc, kAvc, kAv1};
+    case VideoCodec::kAv1:
+      return {kAv1, kHevc, kAvc};
+    case VideoCodec::kAvc:
+      break;
+  }
+  return {kAvc, kHevc, kAv1};
+}
+
+bool Allowed(const BiliStream& video, const StreamPreference& preference) {
+  if (video.id == kHdr || video.id == kDolbyVision) {
+    return preference.quality == QualityCap::kHighest && preference.codec == VideoCodec::kHevc;
+  }
+  return video.id <= HighestQualityId(preference.quality);
+}
+
+// The quality id to take; `videos` is not empty.
+int ChosenQuality(const std::vector<BiliStream>& videos, const StreamPreference& preference) {
+  int lowest = videos.front().id;
+  int best = 0;
+  for (const BiliStream& video : videos) {
+    lowest = std::min(lowest, video.id);
+    if (Allowed(video, preference)) best = std::max(best, video.id);
+  }
+  return best > 0 ? best : lowest;
+}
+
 // `videos` is not empty.
-BiliStream BestVideo(const std::vector<BiliStream>& videos) {
-  int bestId = videos.front().id;
-  for (const BiliStream& video : videos) bestId = std::max(bestId, video.id);
+BiliStream BestVideo(const std::vector<BiliStream>& videos, const StreamPreference& preference) {
+  const int quality = ChosenQuality(videos, preference);
   std::vector<BiliStream> candidates;
   for (const BiliStream& video : videos) {
-    if (video.id == bestId) candidates.push_back(video);
+    if (video.id == quality) candidates.push_back(video);
   }
-  // AVC opens in every player; HEVC and AV1 of the same quality do not.
-  const bool hasAvc = std::any_of(candidates.begin(), candidates.end(),
-                                  [](const BiliStream& v) { return v.codecid == kAvc; });
-  if (hasAvc) {
-    std::erase_if(candidates, [](const BiliStream& v) { return v.codecid != kAvc; });
+  for (const int codec : CodecOrder(preference.codec)) {
+    std::vector<BiliStream> inCodec;
+    for (const BiliStream& video : candidates) {
+      if (video.codecid == codec) inCodec.push_back(video);
+    }
+    if (!inCodec.empty()) return *HighestBandwidth(inCodec);
   }
   return *HighestBandwidth(candidates);
 }
@@ -118,11 +152,12 @@ BiliResult<BiliStreamSet> ReadPlayurlAnswer(std::string_view body) {
   return result;
 }
 
-BiliResult<BiliStreamChoice> ChooseStreams(const BiliStreamSet& streams) {
+BiliResult<BiliStreamChoice> ChooseStreams(const BiliStreamSet& streams,
+                                           const StreamPreference& preference) {
   BiliResult<BiliStreamChoice> result;
   BiliStreamChoice& choice = result.value;
   if (!streams.videos.empty()) {
-    choice.video = BestVideo(streams.videos);
+    choice.video = BestVideo(streams.videos, preference);
     for (const auto* sounds : {&streams.flac, &streams.dolby, &streams.audios}) {
       if (const BiliStream* best = HighestBandwidth(*sounds)) {
         choice.audio = *best;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bilibili/bili_error.h"
+#include "bilibili/stream_preference.h"
 
 namespace shiliu {
 
@@ -44,11 +45,16 @@ struct BiliStreamChoice {
 // was refused). An answer with neither "dash" nor "durl" is kNoStream.
 BiliResult<BiliStreamSet> ReadPlayurlAnswer(std::string_view body);
 
-// The best of a stream set: the DASH video with the highest quality id, AVC (codecid 7)
-// preferred when that quality also comes in other codecs, then the highest bandwidth;
-// the best sound of flac, then dolby, then the audio with the highest bandwidth. Without
-// DASH video, the first durl file. kNoStream when there is nothing to take.
-BiliResult<BiliStreamChoice> ChooseStreams(const BiliStreamSet& streams);
+// What `preference` takes of a stream set. The DASH video: of the qualities at or below
+// the preference's cap (HighestQualityId) the highest, HDR (125) and Dolby Vision (126)
+// only without a cap and with HEVC chosen, as only HEVC carries them well; when no
+// quality is at or below the cap, the lowest one offered. Of that quality the stream in
+// the chosen codec, else in the next one of its order (AVC: HEVC, AV1; HEVC: AVC, AV1;
+// AV1: HEVC, AVC), then the highest bandwidth. The sound: the best of flac, then dolby,
+// then the audio with the highest bandwidth. Without DASH video, the first durl file.
+// kNoStream when there is nothing to take.
+BiliResult<BiliStreamChoice> ChooseStreams(const BiliStreamSet& streams,
+                                           const StreamPreference& preference);
 
 // What tells a chosen stream from the others of its part, for naming its file: the
 // quality id, and for a video the codec ("80-avc", "120-hevc", "64-av1"; a codec not

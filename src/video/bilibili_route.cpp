@@ -7,7 +7,7 @@ namespace shiliu {
 
 BiliClient StoredBiliClient() {
   return BiliClient({SettingsFile::BilibiliApiSite(), SettingsFile::BilibiliShortLinkSite()},
-                    SettingsFile::BilibiliCookie());
+                    SettingsFile::BilibiliCookie(), SettingsFile::BilibiliStreamPreference());
 }
 
 bool ResolvedOnBilibili(const std::string& link) {

@@ -7,8 +7,9 @@
 namespace shiliu {
 
 // A Bilibili client as the settings file sets it up: the sites under "B站站点" and
-// "B站短链" (the public ones when absent) and the login cookie under "哔哩CK" (a guest
-// when empty). Read afresh on every call, like every setting.
+// "B站短链" (the public ones when absent), the login cookie under "哔哩CK" (a guest
+// when empty) and the streams to choose under "B站清晰度" and "B站编码". Read afresh on
+// every call, like every setting.
 BiliClient StoredBiliClient();
 
 // Whether a result of `link` comes from resolving it here: a link the B站 route takes

@@ -111,6 +111,36 @@ TEST_F(SettingsFileTest, SegmentedDownloadsIsANumberFromOneToEight) {
   }
 }
 
+TEST_F(SettingsFileTest, BilibiliStreamPreferenceReadsTheChoosersNames) {
+  const StreamPreference fallback{QualityCap::kHighest, VideoCodec::kAvc};
+  EXPECT_EQ(SettingsFile::BilibiliStreamPreference(), fallback);  // no file
+  ASSERT_TRUE(SettingsFile::EnsureDefaultContent());
+  EXPECT_EQ(SettingsFile::BilibiliStreamPreference(), fallback);  // not in the default file
+  const struct {
+    const char* quality;
+    const char* codec;
+    StreamPreference expected;
+  } cases[] = {
+      {"4K", "HEVC", {QualityCap::k4K, VideoCodec::kHevc}},
+      {"1080P", "AV1", {QualityCap::k1080P, VideoCodec::kAv1}},
+      {"720P", "AVC", {QualityCap::k720P, VideoCodec::kAvc}},
+      {"480P", "HEVC", {QualityCap::k480P, VideoCodec::kHevc}},
+      {"最高", "AV1", {QualityCap::kHighest, VideoCodec::kAv1}},
+      {"8K", "VP9", fallback},
+      {"1080p", "hevc", fallback},
+      {"", "", fallback},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(SettingsFile::Write(kVideoSection, kBiliQualityKey, c.quality));
+    ASSERT_TRUE(SettingsFile::Write(kVideoSection, kBiliCodecKey, c.codec));
+    EXPECT_EQ(SettingsFile::BilibiliStreamPreference(), c.expected) << c.quality << c.codec;
+  }
+  // The keys are stored as the chooser names them.
+  EXPECT_EQ(SettingsFile::Read(kVideoSection, "B站编码"), "");
+  ASSERT_TRUE(SettingsFile::Write(kVideoSection, kBiliCodecKey, "AV1"));
+  EXPECT_EQ(SettingsFile::Read(kVideoSection, "B站编码"), "AV1");
+}
+
 TEST_F(SettingsFileTest, AFirstWriteMakesAFileWithOnlyThatKey) {
   ASSERT_TRUE(SettingsFile::Write(kVideoSection, "翻页", "3"));
   EXPECT_FALSE(SettingsFile::EnsureDefaultContent());

@@ -23,7 +23,7 @@ json DashAnswer() {
 BiliStreamChoice Choose(const json& answer) {
   const BiliResult<BiliStreamSet> set = ReadPlayurlAnswer(answer.dump());
   EXPECT_TRUE(set.ok()) << set.message();
-  const BiliResult<BiliStreamChoice> choice = ChooseStreams(set.value);
+  const BiliResult<BiliStreamChoice> choice = ChooseStreams(set.value, StreamPreference{});
   EXPECT_TRUE(choice.ok()) << choice.message();
   return choice.value;
 }
@@ -97,6 +97,86 @@ TEST(BiliStreamsTest, ChoosesTheBestStreams) {
   }
 }
 
+// The video streams of a stream set written as "<qn>:<codecid>" words, each with a
+// bandwidth of its own (the later word of a repeated pair has the higher one).
+BiliStreamSet Offered(const std::string& words) {
+  BiliStreamSet set;
+  std::istringstream in(words);
+  std::string word;
+  for (std::int64_t bandwidth = 100000; in >> word; bandwidth += 1000) {
+    BiliStream video;
+    video.id = std::stoi(word.substr(0, word.find(':')));
+    video.codecid = std::stoi(word.substr(word.find(':') + 1));
+    video.bandwidth = bandwidth;
+    video.url = "https://upos.example/3344-1-" + std::to_string(bandwidth) + ".m4s";
+    set.videos.push_back(video);
+  }
+  return set;
+}
+
+// Each case names what the answer offers, the preference, and the quality and codec that
+// must be chosen (StreamTag), or with a bandwidth when two streams share them.
+TEST(BiliStreamsTest, ChoosesTheStreamThePreferenceAsksFor) {
+  // What a member's answer offers for a 4K video with HDR and Dolby Vision.
+  const std::string member =
+      "126:12 125:12 120:7 120:12 116:7 116:12 112:7 80:7 80:12 80:13 64:7 64:12 64:13 32:7 "
+      "32:13 16:7";
+  const struct {
+    const char* name;
+    std::string offered;
+    QualityCap quality;
+    VideoCodec codec;
+    const char* chosen;
+  } cases[] = {
+      {"最高 with AVC skips HDR and Dolby Vision", member, QualityCap::kHighest, VideoCodec::kAvc,
+       "120-avc"},
+      {"最高 with HEVC takes Dolby Vision", member, QualityCap::kHighest, VideoCodec::kHevc,
+       "126-hevc"},
+      {"最高 with HEVC takes HDR without Dolby Vision", "125:12 120:12 80:7", QualityCap::kHighest,
+       VideoCodec::kHevc, "125-hevc"},
+      {"最高 with AV1 skips HDR; 4K without AV1 falls back to HEVC", member, QualityCap::kHighest,
+       VideoCodec::kAv1, "120-hevc"},
+      {"the 4K cap keeps HDR out even with HEVC", member, QualityCap::k4K, VideoCodec::kHevc,
+       "120-hevc"},
+      {"the 1080P cap takes 1080P 60帧", member, QualityCap::k1080P, VideoCodec::kAvc, "116-avc"},
+      {"720P in AV1", member, QualityCap::k720P, VideoCodec::kAv1, "64-av1"},
+      {"720P takes 720P 60帧 when offered", "80:7 74:7 64:7", QualityCap::k720P, VideoCodec::kAvc,
+       "74-avc"},
+      {"480P in HEVC, offered as AVC and AV1: AVC comes before AV1", member, QualityCap::k480P,
+       VideoCodec::kHevc, "32-avc"},
+      {"AVC not offered: HEVC before AV1", "80:13 80:12 64:7", QualityCap::kHighest,
+       VideoCodec::kAvc, "80-hevc"},
+      {"AV1 not offered: HEVC before AVC", "80:7 80:12", QualityCap::kHighest, VideoCodec::kAv1,
+       "80-hevc"},
+      {"HEVC not offered: AVC before AV1", "80:13 80:7", QualityCap::kHighest, VideoCodec::kHevc,
+       "80-avc"},
+      {"a higher quality only in another codec beats the chosen codec at a lower one",
+       "80:12 64:7", QualityCap::kHighest, VideoCodec::kAvc, "80-hevc"},
+      {"nothing at or below the cap: the lowest quality offered", "116:12 80:7 64:13 64:7",
+       QualityCap::k480P, VideoCodec::kAv1, "64-av1"},
+      {"only Dolby Vision and HDR, not allowed: the lowest of them", "126:12 125:12",
+       QualityCap::kHighest, VideoCodec::kAvc, "125-hevc"},
+      {"a codec not known here is still taken", "80:14", QualityCap::k720P, VideoCodec::kAvc,
+       "80-14"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BiliResult<BiliStreamChoice> choice =
+        ChooseStreams(Offered(c.offered), {.quality = c.quality, .codec = c.codec});
+    ASSERT_TRUE(choice.ok());
+    EXPECT_EQ(StreamTag(choice.value.video), c.chosen);
+  }
+}
+
+// Of two streams of the chosen quality and codec, the higher bandwidth.
+TEST(BiliStreamsTest, ChoosesTheHigherBandwidthOfOneQualityAndCodec) {
+  const BiliStreamSet set = Offered("80:7 64:13 64:7 64:13 32:13");
+  const BiliResult<BiliStreamChoice> choice =
+      ChooseStreams(set, {.quality = QualityCap::k720P, .codec = VideoCodec::kAv1});
+  ASSERT_TRUE(choice.ok());
+  EXPECT_EQ(choice.value.video.url, set.videos[3].url);
+}
+
 TEST(BiliStreamsTest, DashWithoutSoundGivesVideoAlone) {
   json answer = DashAnswer();
   answer["data"]["dash"]["audio"] = nullptr;
@@ -125,7 +205,7 @@ TEST(BiliStreamsTest, DurlAnswerIsOneWholeFile) {
            {"backup_url", {"https://upos-sz-mirrorhw.bilivideo.com/upgcxcode/1717-1-64.mp4"}}}}}}}};
   const BiliResult<BiliStreamSet> set = ReadPlayurlAnswer(answer.dump());
   ASSERT_TRUE(set.ok());
-  const BiliResult<BiliStreamChoice> choice = ChooseStreams(set.value);
+  const BiliResult<BiliStreamChoice> choice = ChooseStreams(set.value, StreamPreference{});
   ASSERT_TRUE(choice.ok());
   EXPECT_TRUE(choice.value.wholeFile);
   EXPECT_NE(choice.value.video.url.find("1717-1-64.mp4"), std::string::npos);
@@ -156,7 +236,7 @@ TEST(BiliStreamsTest, AnswersWithoutStreamsAreErrors) {
     EXPECT_EQ(set.error, c.error);
     EXPECT_EQ(set.apiCode, c.apiCode);
   }
-  EXPECT_EQ(ChooseStreams({}).error, BiliError::kNoStream);
+  EXPECT_EQ(ChooseStreams({}, StreamPreference{}).error, BiliError::kNoStream);
 }
 
 // The Hi-Res entry is read where it stands: an answer nesting a member of it a million
