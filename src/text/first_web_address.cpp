@@ -1,14 +1,12 @@
 #include "text/first_web_address.h"
 
-#include "text/regex_object.h"
+#include "text/web_addresses.h"
 
 namespace shiliu {
 
 std::string FirstWebAddress(const std::string& text) {
-  constexpr char kLinkPattern[] = "[a-zA-z]+://[^\\s]*";
-  RegexObject regex;
-  if (!regex.RunPattern(kLinkPattern, text, false, false, true, true)) return {};
-  return regex.MatchCount() > 0 ? regex.MatchText(1) : std::string();
+  std::vector<std::string> addresses = AllWebAddresses(text);
+  return addresses.empty() ? std::string() : std::move(addresses.front());
 }
 
 }  // namespace shiliu
