@@ -22,6 +22,12 @@ inline constexpr MediaKind kCoverMedia{"封面", ".jpg", "【 封 面 】：下�
                                        "【 封 面 】：下载失败！请复制地址人工下载！"};
 inline constexpr MediaKind kMusicMedia{"音乐", ".mp3", "【 音 乐 】：下载成功！",
                                        "【 音 乐 】：下载失败！请复制地址人工下载！"};
+// A Bilibili video's comments ("弹幕") and CC subtitles ("字幕"), saved beside its video.
+// They come from the site's interfaces, not from an address the user could fetch.
+inline constexpr MediaKind kDanmakuMedia{"弹幕", ".ass", "【 弹 幕 】：下载成功！",
+                                         "【 弹 幕 】：下载失败！"};
+inline constexpr MediaKind kSubtitleMedia{"字幕", ".srt", "【 字 幕 】：下载成功！",
+                                          "【 字 幕 】：下载失败！"};
 
 // The kind of that name ("视频", "封面", "音乐"); null for any other name.
 inline const MediaKind* MediaKindNamed(std::string_view name) {

@@ -35,6 +35,7 @@ FakeBilibiliSite::FakeBilibiliSite()
   serveLists();
   serveBangumi();
   serveMedia();
+  serveSideFiles();
   m_server.start();
 }
 

@@ -13,6 +13,20 @@
 
 namespace shiliu::test {
 
+// One cue of a fake CC subtitle.
+struct FakeSubtitleCue {
+  double from = 0;
+  double to = 0;
+  std::string content{};
+};
+
+// A CC subtitle of a fake part: "zh-CN" by a person, or "ai-zh" made by the site.
+struct FakeBiliSubtitle {
+  std::string language{};  // "lan"
+  std::string languageName{};  // "lan_doc": "中文（中国）", "中文（自动生成）"
+  std::vector<FakeSubtitleCue> cues{};
+};
+
 // One part of a fake video.
 struct FakeBiliPart {
   std::int64_t cid = 0;
@@ -20,6 +34,8 @@ struct FakeBiliPart {
   int width = 1920;
   int height = 1080;
   int rotate = 0;
+  std::string danmakuXml{};  // served by dm/list.so; empty: a document without comments
+  std::vector<FakeBiliSubtitle> subtitles{};  // listed by player/wbi/v2 to logged-in users
 };
 
 // A fake video as the view and playurl answers describe it.
@@ -59,6 +75,11 @@ struct FakeBangumiEpisode {
 //   /x/web-interface/nav               the signing keys as nav gives them to guests
 //   /x/player/wbi/playurl              streams; -403 unless w_rid matches the keys and
 //                                      the query; a durl MP4 for platform=html5
+//   /x/v1/dm/list.so?oid=<cid>         the part's danmaku XML, raw deflate
+//   /x/player/wbi/v2?bvid=&cid=        the part's subtitles (-403 unless signed); a
+//                                      guest gets none, need_login_subtitle telling
+//                                      whether a login would show some
+//   /bfs/subtitle/<cid>-<n>.json       subtitle n of the part, listed protocol-relative
 //   /b23/<key>                         302 to the address set with addShortLink
 //   /media/<cid>/video.m4s, audio.m4s, whole.mp4, cover.jpg
 //                                      the sample streams (BiliSampleStreams), with
@@ -113,6 +134,7 @@ class FakeBilibiliSite {
   int playurlRequests() const;
   int refusedSignatures() const;
   int refusedMedia() const;  // media requests without the Referer
+  int danmakuRequests() const;
   // The Cookie header of every interface request, in order ("" when none was sent).
   std::vector<std::string> apiCookies() const;
   // The Referer and User-Agent of the last interface request.
@@ -124,6 +146,8 @@ class FakeBilibiliSite {
   void serveLists();
   void serveBangumi();
   void serveMedia();
+  void serveSideFiles();
+  const FakeBiliPart* findPart(const std::string& cid) const;
   void addList(std::map<std::string, FakeBiliList>& lists, const std::string& id,
                FakeBiliList list);
   // Records a list page request; false when risk control answered it.
@@ -158,6 +182,7 @@ class FakeBilibiliSite {
   int m_playurlRequests = 0;
   int m_refusedSignatures = 0;
   int m_refusedMedia = 0;
+  int m_danmakuRequests = 0;
   std::vector<std::string> m_apiCookies;
   std::string m_lastReferer;
   std::string m_lastUserAgent;

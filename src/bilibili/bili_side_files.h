@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "bilibili/bili_client.h"
+
+namespace shiliu {
+
+// Files saved beside a Bilibili video's MP4 from the site's interfaces: its comments
+// ("弹幕") and its CC subtitles ("字幕"). Each save tells how it went in one status line
+// (without a line end); `saved` is false only when the user asked for something that
+// exists and did not get it. Paths are UTF-8; `base` is the video file's path without
+// ".mp4". Each call blocks; run it on a worker thread.
+struct SideFileReport {
+  bool saved = false;
+  std::string line;
+};
+
+// The comments of part `cid` (x/v1/dm/list.so, a raw deflate body): the XML as served
+// once inflated at base + ".xml", and the same comments as ASS subtitles (DanmakuAss) at
+// base + ".ass".
+SideFileReport SaveDanmaku(const BiliClient& client, std::int64_t cid, const std::string& base);
+
+// Every CC subtitle of part `cid` of video `bvid` (the signed x/player/wbi/v2 lists them)
+// as SRT at base + "." + language + ".srt" ("视频.zh-CN.srt"). A part without subtitles
+// is no failure: its line says there are none. When the list is empty because only a
+// logged-in user sees it (need_login_subtitle), the line says a login is needed.
+SideFileReport SaveSubtitles(const BiliClient& client, const std::string& bvid, std::int64_t cid,
+                             const std::string& base);
+
+// The lines of those two cases.
+inline constexpr char kNoSubtitlesLine[] = "【 字 幕 】：该视频没有字幕";
+inline constexpr char kSubtitlesNeedLoginLine[] = "【 字 幕 】：需登录B站后才能下载字幕";
+
+// The ids the side files of the part that pasted text names are asked for with.
+struct BiliPartIds {
+  std::string bvid;
+  std::int64_t cid = 0;
+};
+
+// Reads the link (ReadVideoLink) and the video's facts, and picks the part the link
+// names (the first one when it names none).
+BiliResult<BiliPartIds> ReadLinkedPart(const BiliClient& client, std::string_view text);
+
+}  // namespace shiliu
