@@ -1,6 +1,7 @@
 #include "ui/app_style.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@ constexpr int kLabelPadding = 4;        // beside the text of a boxed label or a
 constexpr int kCompactEditPadding = 1;  // a line edit a few characters wide
 constexpr int kCheckSpacing = 4;        // between a check box's mark and its caption
 constexpr int kRadioSpacing = 3;        // between a radio button's mark and its caption
+constexpr int kComboArrowInset = 3;   // between a combo box's arrow and its arrow area
 constexpr int kCompactFontPixels = 11;
 constexpr int kTitleFontPixels = 14;
 constexpr int kQuoteFontPixels = 13;
@@ -54,6 +56,8 @@ bool Flag(const QWidget* widget, const char* name) {
 }
 
 bool IsPushButton(const QWidget* widget) { return qobject_cast<const QPushButton*>(widget); }
+
+bool IsComboBox(const QWidget* widget) { return qobject_cast<const QComboBox*>(widget); }
 
 bool IsBoxed(const QWidget* widget) {
   const QString kind = KindOf(widget);
@@ -142,6 +146,9 @@ void AppStyle::polish(QWidget* widget) {
     widget->setPalette(palette);
   } else if (qobject_cast<QLineEdit*>(widget) != nullptr) {
     SetColour(widget, QPalette::Highlight, theme::Accent());
+  } else if (IsComboBox(widget)) {
+    widget->setAttribute(Qt::WA_Hover);
+    if (Flag(widget, "compact")) SetFontPixels(widget, kCompactFontPixels);
   } else if (qobject_cast<QMessageBox*>(widget) != nullptr) {
     SetColour(widget, QPalette::Window, theme::Background());
   }
@@ -224,6 +231,25 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option,
       break;
   }
   QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                  QPainter* painter, const QWidget* widget) const {
+  if (control == CC_ComboBox && IsComboBox(widget)) {
+    // A field like a line edit, its border red under the mouse or while its list is open,
+    // with a small arrow at its right end.
+    const bool active = option->state & (State_MouseOver | State_On);
+    DrawRounded(painter, option->rect, kCornerRadius, theme::Surface(),
+                active ? theme::Accent() : theme::Border());
+    QStyleOption arrow = *option;
+    arrow.rect = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget)
+                     .adjusted(kComboArrowInset, kComboArrowInset, -kComboArrowInset,
+                               -kComboArrowInset);
+    arrow.palette.setColor(QPalette::ButtonText, theme::MutedText());
+    proxy()->drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
+    return;
+  }
+  QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,9 @@ void Form::setText(const std::string& name, const std::string& text) {
       label->setText(DisplayText(text));
     } else if (auto* edit = qobject_cast<QLineEdit*>(target)) {
       edit->setText(Q(text));
+    } else if (auto* box = qobject_cast<QComboBox*>(target)) {
+      const int item = box->findText(Q(text));
+      if (item >= 0) box->setCurrentIndex(item);
     } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {
       button->setText(Q(text));
     }
@@ -137,6 +141,7 @@ std::string Form::text(const std::string& name) const {
     if (auto* label = qobject_cast<QLabel*>(target))
       return S(label->property("rawText").toString());
     if (auto* edit = qobject_cast<QLineEdit*>(target)) return S(edit->text());
+    if (auto* box = qobject_cast<QComboBox*>(target)) return S(box->currentText());
     if (auto* button = qobject_cast<QAbstractButton*>(target)) return S(button->text());
     return {};
   });
@@ -400,6 +405,12 @@ void Form::onCurrentRowChanged(const std::string& list, std::function<void(int)>
 void Form::onTextChanged(const std::string& name, std::function<void(const std::string&)> handler) {
   if (auto* edit = qobject_cast<QLineEdit*>(object(name)))
     QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [handler = std::move(handler)](const QString& text) { handler(S(text)); });
+}
+
+void Form::onItemChosen(const std::string& name, std::function<void(const std::string&)> handler) {
+  if (auto* box = qobject_cast<QComboBox*>(object(name)))
+    QObject::connect(box, &QComboBox::textActivated, box,
                      [handler = std::move(handler)](const QString& text) { handler(S(text)); });
 }
 

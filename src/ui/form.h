@@ -56,8 +56,9 @@ class Form {
   QTreeWidget* list(const std::string& name) const;
 
   // --- Control properties (any thread) ---------------------------------------------
-  // Text of a label, edit box or check/radio box, caption of a button; the window's own
-  // name (table().key) reads and writes its title.
+  // Text of a label, edit box or check/radio box, caption of a button, the shown item of
+  // a combo box (a write that names none of its items leaves it as it is); the window's
+  // own name (table().key) reads and writes its title.
   void setText(const std::string& name, const std::string& text);
   std::string text(const std::string& name) const;
   void setVisible(const std::string& name, bool visible);
@@ -116,6 +117,8 @@ class Form {
   void onCurrentRowChanged(const std::string& list, std::function<void(int)> handler);
   // Every change of an edit box's text, typed or written.
   void onTextChanged(const std::string& name, std::function<void(const std::string&)> handler);
+  // An item of a combo box chosen by the user (not one written by setText), by its text.
+  void onItemChosen(const std::string& name, std::function<void(const std::string&)> handler);
   void onTimer(const std::string& name, std::function<void()> handler);
   // Once, when the window is shown the first time.
   void onFirstActivation(std::function<void()> handler);

@@ -1,5 +1,6 @@
 #include "ui/form_builder.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -69,6 +70,20 @@ QWidget* MakeList(const ControlSpec& entry, QWidget* parent) {
   return list;
 }
 
+// A drop-down list of the texts of the "items" property, separated by "|"; the control's
+// text, when it is one of them, is the one shown first.
+QWidget* MakeComboBox(const ControlSpec& entry, QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setProperty("kind", "combo-box");
+  box->setProperty("compact", entry.height <= kCompactHeight);
+  box->addItems(Q(entry.property("items")).split(QLatin1Char('|'), Qt::SkipEmptyParts));
+  const int shown = box->findText(Q(entry.text));
+  if (shown >= 0) box->setCurrentIndex(shown);
+  box->setCursor(Qt::PointingHandCursor);
+  box->setFocusPolicy(Qt::NoFocus);
+  return box;
+}
+
 // Columns that fit the list's width but for its thin border need no scroll bar.
 void FitHorizontalScrollBar(QTreeWidget* list) {
   int visibleWidth = 0;
@@ -130,6 +145,8 @@ QObject* MakeControl(const ControlSpec& entry, QWidget* parent) {
     widget = edit;
   } else if (kind == "超级列表框") {
     widget = MakeList(entry, parent);
+  } else if (kind == "组合框") {
+    widget = MakeComboBox(entry, parent);
   } else if (kind == "时钟") {
     auto* timer = new QTimer(parent);
     timer->setObjectName(Q(entry.name));

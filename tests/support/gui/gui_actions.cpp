@@ -1,7 +1,9 @@
 #include "support/gui/gui_actions.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QThread>
@@ -46,6 +48,20 @@ bool ClickButton(ui::Form& form, const std::string& name) {
   if (button == nullptr || !button->isEnabled() || button->isHidden()) return false;
   button->click();
   return true;
+}
+
+bool ChooseItem(ui::Form& form, const std::string& name, const std::string& text) {
+  auto* box = qobject_cast<QComboBox*>(form.widget(name));
+  if (box == nullptr || !box->isEnabled() || box->isHidden()) return false;
+  const int item = box->findText(QString::fromStdString(text));
+  if (item < 0) return false;
+  box->showPopup();
+  QAbstractItemView* view = box->view();
+  if (!WaitUntil([view] { return view->isVisible(); })) return false;
+  const QPoint at = view->visualRect(box->model()->index(item, 0)).center();
+  SendMouse(view->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
+  SendMouse(view->viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton);
+  return WaitUntil([view] { return !view->isVisible(); });
 }
 
 void FireTimer(ui::Form& form, const std::string& name) {

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "support/gui/gui_actions.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
 #include "ui/picture_button.h"
@@ -64,6 +66,8 @@ const Expected kControls[] = {
     {"VideoWindow", "超级按钮", "超级按钮5", "", 698, 22, 50, 15, "合集"},
     {"VideoWindow", "客户", "客户1", "", 315, 456, 26, 26, ""},
     {"VideoWindow", "超级按钮", "超级按钮_CK", "", 185, 460, 47, 20, "Cookie"},
+    {"VideoWindow", "组合框", "组合框_清晰度", "", 345, 460, 72, 20, "最高"},
+    {"VideoWindow", "组合框", "组合框_编码", "", 421, 460, 60, 20, "AVC"},
     {"VideoWindow", "透明标签", "透明标签4", "", 585, 460, 48, 20, "自动操作"},
     {"VideoWindow", "图片框", "图片框_横封面", "", 267, 108, 355, 200, ""},
     {"VideoWindow", "透明标签", "透明标签_横详细", "图片框_横封面", 8, 6, 339, 188, WELCOME_V},
@@ -252,6 +256,7 @@ bool HasKind(QObject* object, const std::string& kind) {
   if (kind == "单选框") return qobject_cast<QRadioButton*>(object) != nullptr;
   if (kind == "编辑框") return qobject_cast<QLineEdit*>(object) != nullptr;
   if (kind == "超级列表框") return qobject_cast<QTreeWidget*>(object) != nullptr;
+  if (kind == "组合框") return qobject_cast<QComboBox*>(object) != nullptr;
   if (kind == "时钟") return qobject_cast<QTimer*>(object) != nullptr;
   return object == nullptr;  // dialogs and network clients have no widget
 }
@@ -381,6 +386,33 @@ TEST(Forms, StartStatesOfTimersAndControls) {
   EXPECT_EQ(dialog.property("filename"), "数据.ini");
   EXPECT_EQ(dialog.property("filter"), "数据文本（*.ini）|*.ini");
   EXPECT_EQ(dialog.property("ext"), "*.ini");
+}
+
+TEST(Forms, ComboBoxesOfferTheirItemsAndTellTheUsersChoice) {
+  auto video = Load(":/forms/video_window.form");
+  ASSERT_TRUE(video);
+  video->window()->show();
+  auto items = [&video](const char* name) {
+    std::vector<std::string> texts;
+    auto* box = qobject_cast<QComboBox*>(video->widget(name));
+    for (int i = 0; i < box->count(); ++i) texts.push_back(box->itemText(i).toStdString());
+    return texts;
+  };
+  EXPECT_EQ(items("组合框_清晰度"),
+            (std::vector<std::string>{"最高", "4K", "1080P", "720P", "480P"}));
+  EXPECT_EQ(items("组合框_编码"), (std::vector<std::string>{"AVC", "HEVC", "AV1"}));
+
+  std::vector<std::string> chosen;
+  video->onItemChosen("组合框_清晰度", [&chosen](const std::string& text) { chosen.push_back(text); });
+  video->setText("组合框_清晰度", "720P");
+  EXPECT_EQ(video->text("组合框_清晰度"), "720P");
+  video->setText("组合框_清晰度", "8K");  // not an item: the box keeps what it shows
+  EXPECT_EQ(video->text("组合框_清晰度"), "720P");
+  EXPECT_TRUE(chosen.empty()) << "a write is no choice of the user's";
+  ASSERT_TRUE(test::ChooseItem(*video, "组合框_清晰度", "1080P"));
+  EXPECT_EQ(video->text("组合框_清晰度"), "1080P");
+  EXPECT_EQ(chosen, std::vector<std::string>{"1080P"});
+  EXPECT_FALSE(test::ChooseItem(*video, "组合框_清晰度", "8K"));
 }
 
 TEST(Forms, EarlierControlsLieAboveLaterOnes) {
