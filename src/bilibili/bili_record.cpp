@@ -1,5 +1,7 @@
 #include "bilibili/bili_record.h"
 
+#include "bilibili/stream_names.h"
+
 namespace shiliu {
 
 VideoRecord ToVideoRecord(const BiliResolution& resolution, std::string originalLink) {
@@ -10,6 +12,7 @@ VideoRecord ToVideoRecord(const BiliResolution& resolution, std::string original
   record.musicUrl = resolution.choice.audio.url;
   record.originalLink = std::move(originalLink);
   record.orientation = PageOrientation(resolution.page);
+  record.streamName = ChosenStreamName(resolution.choice.video);
   return record;
 }
 

@@ -49,6 +49,8 @@ StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& 
   const bool takeCover = (selection.cover && !shown.coverUrl.empty()) || selection.requested == 2;
   const bool takeMusic = (selection.music && !shown.musicUrl.empty()) || selection.requested == 3;
   const bool separateAudio = !shown.musicUrl.empty();
+  // A video saved now names the stream it came from; one found saved before does not.
+  const std::string savedVideoLine = kVideoMedia.savedLine + shown.streamName;
 
   // The audio stream serves both the "音乐" file and the merge; it is fetched once.
   DownloadResult music;
@@ -62,7 +64,8 @@ StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& 
       const DownloadResult whole = fetch(shown.videoUrl, videoPath, kVideoMedia);
       if (whole.succeeded()) report.videoFile = whole.path;
       report.video = whole.succeeded() ? whole.end : FailedEnd(whole);
-      add(whole.succeeded(), kVideoMedia.statusLine(whole.succeeded()), "\r\n");
+      add(whole.succeeded(),
+          whole.succeeded() ? savedVideoLine : std::string(kVideoMedia.failedLine), "\r\n");
     } else if (MergedVideoSaved(base)) {
       report.videoFile = videoPath;
       report.video = DownloadEnd::AlreadyPresent;
@@ -82,7 +85,7 @@ StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& 
         for (const std::string& file : StreamFilesOf(base)) Remove(file);
         report.videoFile = videoPath;
         report.video = DownloadEnd::Completed;
-        add(true, kVideoMedia.savedLine, "\r\n");
+        add(true, savedVideoLine, "\r\n");
       }
     }
   }

@@ -49,7 +49,8 @@ struct StreamPairReport {
 // the merge fails they stay, the line says so, and a merged file that was already there
 // stays as it was. A merged file already at base + ".mp4" with no stream file beside it
 // is whole (a merge writes its file whole or not at all): it is kept as it is and counts
-// as already present. Failure lines come before success lines, as for every other
+// as already present. The success line of a video saved now ends in the record's
+// streamName ("【 视 频 】：下载成功！1080P 高清 · AVC"). Failure lines come before success lines, as for every other
 // download. Blocks; run it on a worker thread.
 StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& selection,
                                 const std::string& base, const StreamFetch& fetch,

@@ -20,6 +20,9 @@ struct VideoRecord {
   std::string originalLink;
   int orientation = kPortrait;
   std::vector<std::string> imageUrls{};  // the pictures of an image post, in order
+  // The quality and codec of a video resolved on Bilibili, as its save names them
+  // ("1080P 高清 · AVC"); empty for any other result and not kept in the history.
+  std::string streamName{};
 
   bool isImagePost() const { return !imageUrls.empty(); }
 };

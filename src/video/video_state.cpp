@@ -46,4 +46,15 @@ void VideoState::setShownPictures(std::vector<std::string> addresses) {
   m_shownPictures = std::move(addresses);
 }
 
+void VideoState::setShownStream(std::string videoUrl, std::string name) {
+  std::lock_guard lock(m_mutex);
+  m_shownStreamUrl = std::move(videoUrl);
+  m_shownStreamName = std::move(name);
+}
+
+std::string VideoState::shownStreamName(const std::string& videoUrl) const {
+  std::lock_guard lock(m_mutex);
+  return videoUrl == m_shownStreamUrl ? m_shownStreamName : std::string();
+}
+
 }  // namespace shiliu

@@ -43,16 +43,23 @@ class VideoState {
   // row); empty for a video.
   std::vector<std::string> shownPictures() const;
   void setShownPictures(std::vector<std::string> addresses);
+  // The quality and codec of the shown result's video stream at `videoUrl` (a record's
+  // streamName), kept beside the labels like the pictures; streamName answers it for
+  // that address only, and empty for any other.
+  void setShownStream(std::string videoUrl, std::string name);
+  std::string shownStreamName(const std::string& videoUrl) const;
 
  private:
   std::atomic<int> m_parseState{kIdle};
   std::atomic<int> m_orientation{0};
   std::atomic<int> m_parsesBegun{0};
-  mutable std::mutex m_mutex;  // guards the three texts and the pictures
+  mutable std::mutex m_mutex;  // guards the texts and the pictures
   std::string m_currentLink;
   std::string m_coverImage;
   std::string m_serviceRoute;
   std::vector<std::string> m_shownPictures;
+  std::string m_shownStreamUrl;
+  std::string m_shownStreamName;
 };
 
 }  // namespace shiliu

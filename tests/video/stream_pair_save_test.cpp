@@ -195,6 +195,33 @@ TEST(SaveStreamPair, TellsHowEachItemEnded) {
   }
 }
 
+// A video saved now says which stream it came from; one found saved before, or a merge
+// that failed, says what it always said.
+TEST(SaveStreamPair, TheLineOfAVideoSavedNowNamesItsStream) {
+  const struct {
+    const char* what;
+    std::vector<std::string> before;
+    bool mergeWorks;
+    std::string lines;
+  } cases[] = {
+      {"merged now", {}, true, "【 视 频 】：下载成功！720P 高清 · AV1\r\n"},
+      {"merged before", {"b.mp4"}, true, "【 视 频 】：下载成功！\r\n"},
+      {"merge failed", {}, false, std::string(kMergeFailedLine) + "\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    for (const std::string& name : c.before) std::ofstream(dir.file(name)) << "earlier";
+    FakeStreams streams;
+    streams.mergeWorks = c.mergeWorks;
+    VideoRecord shown{"标题", "c", "v", "a", "https://www.bilibili.com/video/BV1x", 1};
+    shown.streamName = "720P 高清 · AV1";
+    const StreamPairReport report = SaveStreamPair(shown, {.video = true}, dir.file("b"),
+                                                   streams.fetch(), streams.merge());
+    EXPECT_EQ(report.Lines(), c.lines);
+  }
+}
+
 // The streams go into files named by their tags, so that the streams a later save
 // chooses never continue an earlier save's files; only a whole merge clears them all,
 // and a merge that fails leaves a merged file that was already there as it was.

@@ -13,6 +13,7 @@ using namespace video_controls;
 void ShowResultLabels(VideoWindow& window, const VideoRecord& record) {
   ui::Form& form = window.form();
   window.state().setShownPictures(record.imageUrls);
+  window.state().setShownStream(record.videoUrl, record.streamName);
   form.setText(kTitleLabel, record.title);
   form.setText(kVideoLabel,
                record.isImagePost() ? ImagePostSummary(record.imageUrls.size()) : record.videoUrl);
@@ -27,6 +28,7 @@ VideoRecord ShownResult(VideoWindow& window) {
   shown.coverUrl = form.text(kCoverLabel);
   shown.videoUrl = form.text(kVideoLabel);
   shown.musicUrl = form.text(kMusicLabel);
+  shown.streamName = window.state().shownStreamName(shown.videoUrl);
   std::vector<std::string> pictures = window.state().shownPictures();
   if (!pictures.empty() && shown.videoUrl == ImagePostSummary(pictures.size())) {
     shown.videoUrl.clear();

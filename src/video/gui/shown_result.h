@@ -10,10 +10,11 @@ struct VideoRecord;
 // is one and how many pictures it has.
 
 // Writes the title, video, cover and music labels, in this order, and keeps the record's
-// pictures. Any thread.
+// pictures and stream name. Any thread.
 void ShowResultLabels(VideoWindow& window, const VideoRecord& record);
 
-// The shown result as the labels hold it, without original link and orientation. It is
+// The shown result as the labels hold it, without original link and orientation; with
+// the kept stream name while the video label still holds its stream's address. It is
 // an image post (with the kept pictures and no video address) only while the video label
 // still shows the pictures' summary: labels cleared or written since without pictures
 // make it a plain video again.
