@@ -84,4 +84,18 @@ BiliResult<BiliPartIds> ReadLinkedPart(const BiliClient& client, std::string_vie
   return result;
 }
 
+std::vector<SideFileReport> SaveSideFiles(const BiliClient& client, SideFileChoice choice,
+                                          const BiliPartIds* part, const std::string& base) {
+  std::vector<SideFileReport> reports;
+  if (choice.danmaku) {
+    reports.push_back(part != nullptr ? SaveDanmaku(client, part->cid, base)
+                                      : Report(kDanmakuMedia, false));
+  }
+  if (choice.subtitles) {
+    reports.push_back(part != nullptr ? SaveSubtitles(client, part->bvid, part->cid, base)
+                                      : Report(kSubtitleMedia, false));
+  }
+  return reports;
+}
+
 }  // namespace shiliu

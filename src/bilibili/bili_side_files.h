@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bilibili/bili_client.h"
 
@@ -34,7 +35,7 @@ SideFileReport SaveSubtitles(const BiliClient& client, const std::string& bvid, 
 inline constexpr char kNoSubtitlesLine[] = "【 字 幕 】：该视频没有字幕";
 inline constexpr char kSubtitlesNeedLoginLine[] = "【 字 幕 】：需登录B站后才能下载字幕";
 
-// The ids the side files of the part that pasted text names are asked for with.
+// The ids the side files of a part are asked for with.
 struct BiliPartIds {
   std::string bvid;
   std::int64_t cid = 0;
@@ -43,5 +44,17 @@ struct BiliPartIds {
 // Reads the link (ReadVideoLink) and the video's facts, and picks the part the link
 // names (the first one when it names none).
 BiliResult<BiliPartIds> ReadLinkedPart(const BiliClient& client, std::string_view text);
+
+// Which side files a download saves.
+struct SideFileChoice {
+  bool danmaku = false;
+  bool subtitles = false;
+  bool any() const { return danmaku || subtitles; }
+};
+
+// The side files `choice` asks for of the part `part` (nothing: its ids could not be
+// read, and each asked-for kind fails), in the order danmaku, subtitles.
+std::vector<SideFileReport> SaveSideFiles(const BiliClient& client, SideFileChoice choice,
+                                          const BiliPartIds* part, const std::string& base);
 
 }  // namespace shiliu

@@ -1,5 +1,7 @@
 #include "collection/part_download.h"
 
+#include <optional>
+
 #include "app/download_names.h"
 #include "app/media_kinds.h"
 #include "bilibili/bili_episode_resolve.h"
@@ -20,7 +22,7 @@ MediaSelection SelectionOf(EpisodeDownloadType type) {
 }  // namespace
 
 std::vector<DownloadJob> PartItems(const EpisodeRow& part, EpisodeDownloadType type,
-                                   const std::string& folder, int row) {
+                                   const std::string& folder, int row, SideFileChoice sides) {
   const std::string base = folder + NumberedFileBase(part.number, part.title);
   const MediaSelection selection = SelectionOf(type);
   std::vector<DownloadJob> items;
@@ -35,13 +37,15 @@ std::vector<DownloadJob> PartItems(const EpisodeRow& part, EpisodeDownloadType t
   add(selection.video, kVideoMedia, kVideoMedia.extension);
   add(selection.cover, kCoverMedia, kCoverMedia.extension);
   add(selection.music, kMusicMedia, kMusicExtension);
+  add(sides.danmaku, kDanmakuMedia, kDanmakuMedia.extension);
+  add(sides.subtitles, kSubtitleMedia, kSubtitleMedia.extension);
   return items;
 }
 
 std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& part,
                                   EpisodeDownloadType type, const std::string& folder, int row,
                                   const JobFetch& fetch, const StreamMerge& merge,
-                                  std::string* refusal) {
+                                  std::string* refusal, SideFileChoice sides) {
   MediaSelection selection = SelectionOf(type);
   const std::string base = folder + NumberedFileBase(part.number, part.title);
   // A part already saved whole needs no stream addresses: it reads "已存在" even when the
@@ -51,12 +55,15 @@ std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& pa
   VideoRecord shown;
   shown.title = part.title;
   StreamTags tags;
-  if (selection.video || selection.music) {
+  std::optional<BiliPartIds> ids;
+  if (selection.video || selection.music || sides.any()) {
     const BiliResult<BiliResolution> resolved = ResolveRowAddress(client, part.videoUrl);
     if (resolved.ok()) {
       shown = ToVideoRecord(resolved.value, part.videoUrl);
       if (shown.title.empty()) shown.title = part.title;  // an episode's is the list's
       tags = {StreamTag(resolved.value.choice.video), StreamTag(resolved.value.choice.audio)};
+      // A bangumi episode's resolution names no part.
+      if (resolved.value.page.cid != 0) ids = {resolved.value.video.bvid, resolved.value.page.cid};
     } else {
       selection.video = selection.music = false;  // nothing to fetch them from
       if (refusal != nullptr) *refusal = PartRefusalStatus(resolved.error);
@@ -83,6 +90,9 @@ std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& pa
     if (item.kind == kCoverMedia.name) ends.push_back(report.cover);
     if (item.kind == kMusicMedia.name) ends.push_back(report.music);
   }
+  // The side files come last, in the order of their items.
+  for (const SideFileReport& side : SaveSideFiles(client, sides, ids ? &*ids : nullptr, base))
+    ends.push_back(side.saved ? DownloadEnd::Completed : DownloadEnd::Failed);
   return ends;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <memory>
 
 #include "download/download_engine.h"
@@ -18,6 +19,13 @@
 namespace shiliu {
 namespace {
 
+const char kDanmaku[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><i><chatserver>chat.bilibili.com</chatserver>"
+    "<chatid>701</chatid><mission>0</mission><maxlimit>1000</maxlimit><state>0</state>"
+    "<real_name>0</real_name><source>k-v</source>\n"
+    "<d p=\"1.20000,1,25,16777215,1718002000,0,5d1a9b3c,35190245881291001,10\">开始了</d></i>";
+const char kMemberCookie[] = "SESSDATA=5f1c9e2a%2C1767225600%2C3b7d1*a1; bili_jct=e4";
+
 class PartDownloadTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -29,7 +37,10 @@ class PartDownloadTest : public testing::Test {
     m_bili.addVideo({.bvid = "BV1Px4y1m7Qs",
                      .aid = 330001,
                      .title = "Qt 入门教程",
-                     .parts = {{.cid = 701, .title = "安装"}}});
+                     .parts = {{.cid = 701,
+                                .title = "安装",
+                                .danmakuXml = kDanmaku,
+                                .subtitles = {{"en-US", "英语（美国）", {{1.0, 2.0, "Install Qt"}}}}}}});
     m_bili.setGuestsCappedAt480P(true);
   }
 
@@ -76,7 +87,7 @@ TEST_F(PartDownloadTest, ALoginBetweenTwoSavesEndsInOneCleanFileOfTheBetterStrea
   })) << testing::PrintToString(stopped);
 
   m_bili.setMediaPace(0);
-  const BiliClient member(m_bili.sites(), "SESSDATA=5f1c9e2a%2C1767225600%2C3b7d1*a1; bili_jct=e4");
+  const BiliClient member(m_bili.sites(), kMemberCookie);
   EXPECT_EQ(SavePart(member, m_part, EpisodeDownloadType::kVideo, folder(), 0,
                      fetchOn(engine, false), &MergeStreamFiles),
             std::vector<DownloadEnd>{DownloadEnd::Completed});
@@ -87,6 +98,34 @@ TEST_F(PartDownloadTest, ALoginBetweenTwoSavesEndsInOneCleanFileOfTheBetterStrea
   EXPECT_EQ(merged.audioStreams, 1);
   EXPECT_EQ(merged.videoHeight, test::kSampleHeight);
   EXPECT_NEAR(merged.seconds, test::kSampleSeconds, 0.15);
+}
+
+// The side files come after the media items, each an item of the row. They need the part
+// resolved even when its video is already saved whole; a guest's subtitles fail (a login
+// would show them) while its danmaku is saved.
+TEST_F(PartDownloadTest, SideFilesAreItemsOfTheRowSavedBesideTheVideo) {
+  const SideFileChoice both{.danmaku = true, .subtitles = true};
+  std::vector<std::string> kinds;
+  for (const DownloadJob& item : PartItems(m_part, EpisodeDownloadType::kCover, folder(), 4, both))
+    kinds.push_back(item.kind + " " + item.path.substr(folder().size()));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"封面 1_安装.jpg", "弹幕 1_安装.ass", "字幕 1_安装.srt"}));
+
+  DownloadEngine engine;
+  const BiliClient member(m_bili.sites(), kMemberCookie);
+  EXPECT_EQ(SavePart(member, m_part, EpisodeDownloadType::kVideo, folder(), 0,
+                     fetchOn(engine, false), &MergeStreamFiles, nullptr, both),
+            (std::vector<DownloadEnd>{DownloadEnd::Completed, DownloadEnd::Completed,
+                                      DownloadEnd::Completed}));
+  EXPECT_EQ(test::SavedFileNames(folder()),
+            (std::vector<std::string>{"1_安装.ass", "1_安装.en-US.srt", "1_安装.mp4", "1_安装.xml"}));
+
+  std::filesystem::remove(folder() + "1_安装.ass");
+  const BiliClient guest(m_bili.sites());
+  EXPECT_EQ(SavePart(guest, m_part, EpisodeDownloadType::kVideo, folder(), 0,
+                     fetchOn(engine, false), &MergeStreamFiles, nullptr, both),
+            (std::vector<DownloadEnd>{DownloadEnd::AlreadyPresent, DownloadEnd::Completed,
+                                      DownloadEnd::Failed}));
+  EXPECT_TRUE(std::filesystem::exists(folder() + "1_安装.ass"));
 }
 
 }  // namespace

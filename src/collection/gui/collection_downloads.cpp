@@ -78,6 +78,7 @@ void CollectionDownloads::begin(EpisodeDownloadType type) {
   // Bilibili video are resolved when they are downloaded, each by a task of its own.
   std::vector<DownloadJob> jobs;
   std::vector<ui::DownloadBatch::Task> parts;
+  const SideFileChoice sides{form.isChecked(kDanmakuBox), form.isChecked(kSubtitleBox)};
   m_episodes.clear();
   m_refusals = std::make_shared<Refusals>();
   for (int row = 0; row < form.rowCount(kEpisodeList); ++row) {
@@ -86,7 +87,7 @@ void CollectionDownloads::begin(EpisodeDownloadType type) {
     const EpisodeRow episode = EpisodeRowAt(form, row);
     m_episodes[row] = episode;
     if (IsPartRow(episode)) {
-      parts.push_back(partTask(episode, type, row));
+      parts.push_back(partTask(episode, type, sides, row));
       continue;
     }
     for (DownloadJob& job : EpisodeJobs(episode, type, m_folder, row))
@@ -113,12 +114,15 @@ void CollectionDownloads::begin(EpisodeDownloadType type) {
 }
 
 ui::DownloadBatch::Task CollectionDownloads::partTask(const EpisodeRow& part,
-                                                      EpisodeDownloadType type, int row) const {
-  return {PartItems(part, type, m_folder, row),
-          [part, type, row, folder = m_folder, refusals = m_refusals](const JobFetch& fetch) {
+                                                      EpisodeDownloadType type,
+                                                      SideFileChoice sides, int row) const {
+  return {PartItems(part, type, m_folder, row, sides),
+          [part, type, sides, row, folder = m_folder,
+           refusals = m_refusals](const JobFetch& fetch) {
             std::string refusal;
-            std::vector<DownloadEnd> ends = SavePart(StoredBiliClient(), part, type, folder, row,
-                                                     fetch, &MergeStreamFiles, &refusal);
+            std::vector<DownloadEnd> ends =
+                SavePart(StoredBiliClient(), part, type, folder, row, fetch, &MergeStreamFiles,
+                         &refusal, sides);
             if (!refusal.empty()) {
               std::lock_guard lock(refusals->mutex);
               refusals->byRow[row] = refusal;

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "bilibili/bili_side_files.h"
 #include "collection/episode_download.h"
 #include "ui/download_batch.h"
 
@@ -22,7 +23,8 @@ class CollectionWindow;
 // offering to open the folder. The parts of a Bilibili video are resolved as they are
 // downloaded: "视频" is the part's two streams merged into one MP4, "音乐" its audio
 // stream as ".m4a"; so are the videos and bangumi episodes of a Bilibili list, whose rows
-// tell "会员专享" or "地区限制" when the site refuses them for that. A dead favourite
+// tell "会员专享" or "地区限制" when the site refuses them for that. With the "弹幕" and
+// "字幕" boxes checked, such rows also get their danmaku and subtitles. A dead favourite
 // ("已失效") is skipped. Hiding the window does not stop the batch. UI thread.
 class CollectionDownloads {
  public:
@@ -35,8 +37,10 @@ class CollectionDownloads {
 
  private:
   void begin(EpisodeDownloadType type);
-  // The task that saves what `type` selects of a part row into the batch's folder.
-  ui::DownloadBatch::Task partTask(const EpisodeRow& part, EpisodeDownloadType type, int row) const;
+  // The task that saves what `type` and `sides` select of a part row into the batch's
+  // folder.
+  ui::DownloadBatch::Task partTask(const EpisodeRow& part, EpisodeDownloadType type,
+                                   SideFileChoice sides, int row) const;
   void setStatus(int row, const std::string& text);
   void end();
   void setButtons(bool running, EpisodeDownloadType type);

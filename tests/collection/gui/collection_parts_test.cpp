@@ -41,7 +41,11 @@ class CollectionPartsTest : public CollectionWindowTest {
         {.bvid = "BV1Px4y1m7Qs",
          .aid = 330001,
          .title = "Qt 入门教程 / 第一季",
-         .parts = {{.cid = 701, .title = "安装", .width = 1920, .height = 1080},
+         .parts = {{.cid = 701,
+                    .title = "安装",
+                    .width = 1920,
+                    .height = 1080,
+                    .subtitles = {{"zh-CN", "中文（中国）", {{0.4, 1.9, "先装好 Qt"}}}}},
                    {.cid = 702, .title = "窗口", .width = 1080, .height = 1920},
                    {.cid = 703, .title = "信号", .width = 1080, .height = 1920, .rotate = 1}}});
     m_bili.addVideo(
@@ -154,6 +158,30 @@ TEST_F(CollectionPartsTest, AllButtonSavesVideoCoverAndSound) {
   download(kDownloadVideoButton);
   EXPECT_EQ(statuses(form())[2], "失败");
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::u8path(partsFolder() + "1_安装.mp4")));
+}
+
+// With "弹幕" and "字幕" checked, a part also gets its danmaku (as ASS and as the served
+// XML) and its subtitles beside its video, each counted as an item; the boxes start from
+// and write the settings the video window's boxes use.
+TEST_F(CollectionPartsTest, CheckedSideFileBoxesSaveDanmakuAndSubtitlesBesideThePart) {
+  SettingsFile::Write(kVideoSection, "弹幕", "真");
+  SettingsFile::Write(kVideoSection, "哔哩CK", "SESSDATA=7e4a0c1d%2C1767225600%2Cab9f2*c1");
+  ui::Form& fresh = openWindow().form();
+  EXPECT_TRUE(fresh.isChecked(kDanmakuBox));
+  EXPECT_FALSE(fresh.isChecked(kSubtitleBox));
+  ClickButton(fresh, kSubtitleBox);
+  EXPECT_EQ(SettingsFile::Read(kVideoSection, "字幕"), "真");
+
+  parse(fresh, kPage);
+  mark(fresh, {"1"});
+  m_boxes.answerNext(ui::kAnswerNo);
+  ClickButton(fresh, kDownloadVideoButton);
+  settle();
+  EXPECT_EQ(files(partsFolder()), (std::vector<std::string>{"1_安装.ass", "1_安装.mp4",
+                                                            "1_安装.xml", "1_安装.zh-CN.srt"}));
+  EXPECT_EQ(ProbeMedia(partsFolder() + "1_安装.mp4").videoStreams, 1);
+  EXPECT_EQ(statuses(fresh)[2], "已下载");
+  EXPECT_EQ(boxTexts().back(), "成功 : 3  个\r\n失败 : 0  个\r\n\r\n是否 打开 所在目录?");
 }
 
 // An exported part list imports as the same rows, which still download: the data file
