@@ -18,10 +18,16 @@ VideoBehaviour::VideoBehaviour(VideoWindow& window)
     : m_window(window),
       m_downloads(window),
       m_pictures(window.form()),
-      m_history(window, m_downloads, m_pictures) {
+      m_history(window, m_downloads, m_pictures),
+      m_queue(window) {
   ui::Form& form = window.form();
-  form.onClick(kParseButton, [this] { OnParseClicked(m_window); });
-  form.onTimer(kParseTimer, [this] { PublishResult(m_window, m_downloads, m_pictures); });
+  form.onClick(kParseButton, [this] {
+    if (!m_queue.takeClick()) OnParseClicked(m_window);
+  });
+  form.onTimer(kParseTimer, [this] {
+    PublishResult(m_window, m_downloads, m_pictures);
+    m_queue.onPublished();
+  });
 
   form.onClick(kHistoryList, [this] { m_history.onClick(); });
   form.onDoubleClick(kHistoryList, [this] { m_history.onDoubleClick(); });

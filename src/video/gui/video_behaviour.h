@@ -1,5 +1,6 @@
 #pragma once
 
+#include "video/gui/link_queue.h"
 #include "video/gui/picture_show.h"
 #include "video/gui/video_downloads.h"
 #include "video/gui/video_history_list.h"
@@ -9,8 +10,8 @@ namespace shiliu {
 class VideoWindow;
 
 // The video window's behaviour, attached to its frame: the parse button and its routes,
-// publishing, the history list, the copy and download buttons and the options. Created
-// with the window; starts LoadVideoWindowState on a worker.
+// the queue of several links, publishing, the history list, the copy and download buttons
+// and the options. Created with the window; starts LoadVideoWindowState on a worker.
 class VideoBehaviour {
  public:
   explicit VideoBehaviour(VideoWindow& window);
@@ -23,6 +24,7 @@ class VideoBehaviour {
   VideoDownloads m_downloads;
   PictureShow m_pictures;
   VideoHistoryList m_history;
+  LinkQueue m_queue;
 };
 
 }  // namespace shiliu

@@ -13,6 +13,7 @@
 #include "video/gui/video_controls.h"
 #include "video/gui/video_parse_workers.h"
 #include "video/gui/video_window.h"
+#include "video/link_route.h"
 #include "video/service_extraction.h"
 
 namespace shiliu {
@@ -56,7 +57,7 @@ void OnParseClicked(VideoWindow& window) {
     window.state().setServiceRoute(std::string(kBilibiliServiceRoute));
     ui::StartWorker([&window] { ParseViaService(window); });
   } else if (form.isChecked(kDouyinRouteRadio)) {
-    if (link.find("douyin") == std::string::npos) return Refuse(form, kNotDouyinText);
+    if (!IsDouyinRouteAddress(link)) return Refuse(form, kNotDouyinText);
     ui::StartWorker([&window] { ParseDouyinVideo(window); });
   } else {
     Refuse(form, kNoRouteText);

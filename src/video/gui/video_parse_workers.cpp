@@ -12,6 +12,7 @@
 #include "video/gui/video_busy_state.h"
 #include "video/gui/video_controls.h"
 #include "video/gui/video_window.h"
+#include "video/parse_failure_text.h"
 #include "video/service_video_resolver.h"
 
 namespace shiliu {
@@ -20,25 +21,15 @@ using namespace video_controls;
 
 namespace {
 
-constexpr char kNoIdentifierText[] =
-    "解析失败 ! 或 链接格式错误 , 比如:\r\nhttps://v.douyin.com/iRNBho6u/";
-constexpr char kNoVideoDataText[] =
-    "解析失败！\r\n稍后重试，多次无效后，请换个再试！\r\n也可能是 COOKIE 失效，请更换；或 "
-    "规则已失效请联系作者";
 constexpr char kCollectionHandOverText[] = "已识别为 抖音合集 链接，已转到 合集窗口 解析";
 constexpr char kUserHandOverText[] = "已识别为 抖音博主主页 链接，已转到 主页窗口 访问";
 constexpr int kPublishDelayMs = 50;
 
-// One message for a link that was understood but is nothing this window parses.
-std::string UnsupportedLinkText(const std::string& what) {
-  return "已识别：" + what +
-         "\r\n视频窗口暂不支持解析此类链接。\r\n\r\n可解析：抖音作品（视频、图文）的分享链接；"
-         "合集链接会转到合集窗口，博主主页链接会转到主页窗口。";
-}
+}  // namespace
 
-// Writes the result for PublishResult. The label writes and the timer start travel the
-// UI thread's queue in this order, and the shared values are set before the timer start
-// is queued, so the tick that publishes finds everything in place.
+// The label writes and the timer start travel the UI thread's queue in this order, and
+// the shared values are set before the timer start is queued, so the tick that publishes
+// finds everything in place.
 void HandOver(VideoWindow& window, const VideoParseOutcome& outcome) {
   ui::Form& form = window.form();
   const VideoRecord& record = outcome.record;
@@ -50,8 +41,6 @@ void HandOver(VideoWindow& window, const VideoParseOutcome& outcome) {
   form.setTimerPeriod(kParseTimer, kPublishDelayMs);
 }
 
-}  // namespace
-
 void ParseDouyinVideo(VideoWindow& window) {
   ui::Form& form = window.form();
   VideoParseOutcome outcome = ResolveDouyinVideo(
@@ -62,10 +51,10 @@ void ParseDouyinVideo(VideoWindow& window) {
       return;
     case VideoParseOutcome::Status::kNoIdentifier:
       RestoreParseIdle(form);
-      ui::ShowMessage(kNoIdentifierText, ui::kMessageOk, kNoticeTitle, form.window());
+      ui::ShowMessage(ParseFailureText(outcome), ui::kMessageOk, kNoticeTitle, form.window());
       return;
     case VideoParseOutcome::Status::kNoVideoData:
-      form.setText(kLandscapeDetail, kNoVideoDataText);
+      form.setText(kLandscapeDetail, ParseFailureText(outcome));
       RestoreParseIdle(form);
       // The one-second clock hands the link over to the collection window.
       if (outcome.collection) window.state().setParseState(VideoState::kCollectionLink);
@@ -84,8 +73,7 @@ void ParseDouyinVideo(VideoWindow& window) {
     }
     case VideoParseOutcome::Status::kUnsupportedLink:
       RestoreParseIdle(form);
-      ui::ShowMessage(UnsupportedLinkText(outcome.link.what), ui::kMessageOk, kNoticeTitle,
-                      form.window());
+      ui::ShowMessage(ParseFailureText(outcome), ui::kMessageOk, kNoticeTitle, form.window());
       return;
   }
 }

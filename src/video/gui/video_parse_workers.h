@@ -3,12 +3,17 @@
 namespace shiliu {
 
 class VideoWindow;
+struct VideoParseOutcome;
 
 // Worker routines of the two parse routes, started by the parse button with CurrentLink
 // set and the window busy. A result is handed over to the UI thread in a fixed order:
 // the four result labels, then cover picture and orientation, then ParseState 1, and as
 // the very last write the 50 ms period of "时钟_解析", whose tick publishes it. A failure
 // restores the idle button itself and never starts that timer.
+
+// Hands a result (status kPublished) over to the UI thread in that order: the routes'
+// workers and the link queue's end so. Worker thread.
+void HandOver(VideoWindow& window, const VideoParseOutcome& outcome);
 
 // The 抖音 route: share link, then video page, with the stored Douyin cookie. No video
 // identifier: a message box. No play address in the page: the failure text in the wide

@@ -49,7 +49,7 @@ TEST_F(VideoParseTest, DouyinLinkIsParsedPlayedSavedAndRemembered) {
   openWindow();
   const std::string link = m_sites.shareLink("iRNBho6u");
   const std::string clipboard = "3.84 复制打开抖音，看看【阿木的作品】夏日海边🌊 " + link +
-                                "\t下一个 https://v.douyin.com/second/ j@P.xs 12/25 :0pm";
+                                "\t复制此链接 j@P.xs 12/25 :0pm";
   ui::SetClipboardText(clipboard);
   ClickButton(form(), kParseButton);
   EXPECT_FALSE(ClickButton(form(), kParseButton));  // no second parse while one runs
