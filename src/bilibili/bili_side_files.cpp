@@ -14,9 +14,7 @@
 namespace shiliu {
 namespace {
 
-SideFileReport Report(const MediaKind& kind, bool saved) {
-  return {saved, kind.statusLine(saved)};
-}
+SideFileReport Report(const MediaKind& kind, bool saved) { return {saved, kind.statusLine(saved)}; }
 
 // A language code as part of a file name: letters, digits, "-" and "_" stay, anything
 // else (a path separator among them) becomes "_".
@@ -38,16 +36,16 @@ SideFileReport SaveDanmaku(const BiliClient& client, std::int64_t cid, const std
   if (!body.ok()) return Report(kDanmakuMedia, false);
   const std::optional<std::string> xml = InflateBody(body.value);
   if (!xml) return Report(kDanmakuMedia, false);
-  const bool saved = AtomicFile::Replace(base + ".xml", *xml) &&
-                     AtomicFile::Replace(base + kDanmakuMedia.extension,
-                                         DanmakuAss(ReadDanmakuXml(*xml)));
+  const bool saved =
+      AtomicFile::Replace(base + ".xml", *xml) &&
+      AtomicFile::Replace(base + kDanmakuMedia.extension, DanmakuAss(ReadDanmakuXml(*xml)));
   return Report(kDanmakuMedia, saved);
 }
 
 SideFileReport SaveSubtitles(const BiliClient& client, const std::string& bvid, std::int64_t cid,
                              const std::string& base) {
-  const BiliResult<std::string> body = client.fetch(
-      "/x/player/wbi/v2", {{"bvid", bvid}, {"cid", std::to_string(cid)}}, true);
+  const BiliResult<std::string> body =
+      client.fetch("/x/player/wbi/v2", {{"bvid", bvid}, {"cid", std::to_string(cid)}}, true);
   if (!body.ok()) return Report(kSubtitleMedia, false);
   const BiliResult<SubtitleList> list = ReadSubtitleList(body.value);
   if (!list.ok()) return Report(kSubtitleMedia, false);
@@ -58,9 +56,9 @@ SideFileReport SaveSubtitles(const BiliClient& client, const std::string& bvid, 
   bool saved = true;
   for (const SubtitleTrack& track : list.value.tracks) {
     const std::optional<std::string> srt = SubtitleSrt(ReadUrlBytes(track.url, BiliHeaderText()));
-    saved = srt && AtomicFile::Replace(base + "." + LanguageName(track.language) +
-                                           kSubtitleMedia.extension,
-                                       *srt) &&
+    saved = srt &&
+            AtomicFile::Replace(
+                base + "." + LanguageName(track.language) + kSubtitleMedia.extension, *srt) &&
             saved;
   }
   return Report(kSubtitleMedia, saved);

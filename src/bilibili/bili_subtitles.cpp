@@ -22,7 +22,8 @@ BiliResult<SubtitleList> ReadSubtitleList(std::string_view body) {
   if (!result.ok()) return result;
   const nlohmann::json& data = ObjectMember(answer, "data");
   const auto needLogin = data.find("need_login_subtitle");
-  result.value.needLogin = needLogin != data.end() && needLogin->is_boolean() && needLogin->get<bool>();
+  result.value.needLogin =
+      needLogin != data.end() && needLogin->is_boolean() && needLogin->get<bool>();
   for (const nlohmann::json& track : ArrayMember(ObjectMember(data, "subtitle"), "subtitles")) {
     SubtitleTrack read{TextMember(track, "lan"), TextMember(track, "subtitle_url")};
     if (read.language.empty() || read.url.empty()) continue;

@@ -54,7 +54,7 @@ int TextWidth(const std::string& text, int fontPx) {
 
 // Where a shown comment is on its row, as much as the next comment needs to know.
 struct Occupant {
-  double start = -1;  // -1: the row is free
+  double start = -1;   // -1: the row is free
   double entered = 0;  // its tail has crossed the right edge (scrolling)
   double end = 0;      // it is gone
 };
@@ -95,8 +95,8 @@ class Rows {
 std::string AssTime(double seconds) {
   const long long centis = std::llround(seconds * 100);
   char text[32];
-  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld.%02lld", centis / 360000,
-                centis / 6000 % 60, centis / 100 % 60, centis % 100);
+  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld.%02lld", centis / 360000, centis / 6000 % 60,
+                centis / 100 % 60, centis % 100);
   return text;
 }
 
@@ -179,15 +179,14 @@ std::string DanmakuAss(std::vector<Danmaku> comments) {
                  std::to_string(-width) + "," + std::to_string(y) + ")";
     } else {
       rows.take(first, rowCount, {start, start, end});
-      position = *track == Track::kTop
-                     ? "\\an8\\pos(" + std::to_string(kStageWidth / 2) + "," +
-                           std::to_string(first * kRowPx) + ")"
-                     : "\\an2\\pos(" + std::to_string(kStageWidth / 2) + "," +
-                           std::to_string(kStageHeight - first * kRowPx) + ")";
+      position = *track == Track::kTop ? "\\an8\\pos(" + std::to_string(kStageWidth / 2) + "," +
+                                             std::to_string(first * kRowPx) + ")"
+                                       : "\\an2\\pos(" + std::to_string(kStageWidth / 2) + "," +
+                                             std::to_string(kStageHeight - first * kRowPx) + ")";
     }
     const std::string size = fontPx == kBaseFontPx ? "" : "\\fs" + std::to_string(fontPx);
-    ass += "Dialogue: 1," + AssTime(start) + "," + AssTime(end) + ",Danmaku,,0,0,0,,{" +
-           position + size + ColourTags(comment.colour) + "}" + AssText(comment.text) + "\n";
+    ass += "Dialogue: 1," + AssTime(start) + "," + AssTime(end) + ",Danmaku,,0,0,0,,{" + position +
+           size + ColourTags(comment.colour) + "}" + AssText(comment.text) + "\n";
   }
   return ass;
 }

@@ -11,11 +11,11 @@ namespace shiliu {
 // "time,mode,size,colour,sendtime,pool,midhash,dmid,weight". The comment id (dmid) is
 // larger than a double holds exactly and is not needed, so it is not read.
 struct Danmaku {
-  double seconds = 0;          // when it appears in the video
-  int mode = 1;                // 1/2/3 scroll, 4 bottom, 5 top, 6 reverse, 7/8/9 special
-  int size = 25;               // 18 small, 25 normal, 36 large
+  double seconds = 0;               // when it appears in the video
+  int mode = 1;                     // 1/2/3 scroll, 4 bottom, 5 top, 6 reverse, 7/8/9 special
+  int size = 25;                    // 18 small, 25 normal, 36 large
   std::uint32_t colour = 0xFFFFFF;  // RGB
-  std::string text;            // UTF-8
+  std::string text;                 // UTF-8
 };
 
 // The comments of a danmaku XML document (UTF-8, as dm/list.so serves it once inflated),

@@ -29,8 +29,8 @@ std::vector<DownloadJob> PartItems(const EpisodeRow& part, EpisodeDownloadType t
 // Saves the items of PartItems(part, type, folder, row, sides) and tells how each ended,
 // in that order. The page address is resolved on `client` only when music, a side file,
 // or a video not yet saved whole (MergedVideoSaved), is asked for; when that fails, those
-// items fail and the cover is still fetched. A video saved whole is already present without any request.
-// Every file is fetched through `fetch`, as a job of the row named by the item it serves.
+// items fail and the cover is still fetched. A video saved whole is already present without any
+// request. Every file is fetched through `fetch`, as a job of the row named by the item it serves.
 // When the site refuses the streams for a reason the row should show (members only, a
 // region lock), *refusal (when given) receives the status word (PartRefusalStatus).
 // Blocks; run it on a worker thread.

@@ -5,8 +5,8 @@
 namespace shiliu {
 namespace {
 
-constexpr int kRawWindowBits = -15;      // raw deflate, 32 KiB window
-constexpr int kWrappedWindowBits = 15;   // zlib header and checksum
+constexpr int kRawWindowBits = -15;     // raw deflate, 32 KiB window
+constexpr int kWrappedWindowBits = 15;  // zlib header and checksum
 
 std::optional<std::string> Inflate(std::string_view compressed, int windowBits) {
   z_stream stream{};

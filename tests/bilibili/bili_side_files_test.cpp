@@ -48,9 +48,7 @@ class BiliSideFilesTest : public ::testing::Test {
 
   BiliClient client(std::string cookie = {}) const { return BiliClient(site.sites(), cookie); }
 
-  std::string read(const std::string& name) const {
-    return AtomicFile::Read(dir.file(name)).bytes;
-  }
+  std::string read(const std::string& name) const { return AtomicFile::Read(dir.file(name)).bytes; }
 
   FakeBilibiliSite site;
   test::TempDir dir;

@@ -34,13 +34,14 @@ class PartDownloadTest : public testing::Test {
   }
 
   void SetUp() override {
-    m_bili.addVideo({.bvid = "BV1Px4y1m7Qs",
-                     .aid = 330001,
-                     .title = "Qt 入门教程",
-                     .parts = {{.cid = 701,
-                                .title = "安装",
-                                .danmakuXml = kDanmaku,
-                                .subtitles = {{"en-US", "英语（美国）", {{1.0, 2.0, "Install Qt"}}}}}}});
+    m_bili.addVideo(
+        {.bvid = "BV1Px4y1m7Qs",
+         .aid = 330001,
+         .title = "Qt 入门教程",
+         .parts = {{.cid = 701,
+                    .title = "安装",
+                    .danmakuXml = kDanmaku,
+                    .subtitles = {{"en-US", "英语（美国）", {{1.0, 2.0, "Install Qt"}}}}}}});
     m_bili.setGuestsCappedAt480P(true);
   }
 
@@ -108,7 +109,8 @@ TEST_F(PartDownloadTest, SideFilesAreItemsOfTheRowSavedBesideTheVideo) {
   std::vector<std::string> kinds;
   for (const DownloadJob& item : PartItems(m_part, EpisodeDownloadType::kCover, folder(), 4, both))
     kinds.push_back(item.kind + " " + item.path.substr(folder().size()));
-  EXPECT_EQ(kinds, (std::vector<std::string>{"封面 1_安装.jpg", "弹幕 1_安装.ass", "字幕 1_安装.srt"}));
+  EXPECT_EQ(kinds,
+            (std::vector<std::string>{"封面 1_安装.jpg", "弹幕 1_安装.ass", "字幕 1_安装.srt"}));
 
   DownloadEngine engine;
   const BiliClient member(m_bili.sites(), kMemberCookie);
@@ -116,8 +118,9 @@ TEST_F(PartDownloadTest, SideFilesAreItemsOfTheRowSavedBesideTheVideo) {
                      fetchOn(engine, false), &MergeStreamFiles, nullptr, both),
             (std::vector<DownloadEnd>{DownloadEnd::Completed, DownloadEnd::Completed,
                                       DownloadEnd::Completed}));
-  EXPECT_EQ(test::SavedFileNames(folder()),
-            (std::vector<std::string>{"1_安装.ass", "1_安装.en-US.srt", "1_安装.mp4", "1_安装.xml"}));
+  EXPECT_EQ(
+      test::SavedFileNames(folder()),
+      (std::vector<std::string>{"1_安装.ass", "1_安装.en-US.srt", "1_安装.mp4", "1_安装.xml"}));
 
   std::filesystem::remove(folder() + "1_安装.ass");
   const BiliClient guest(m_bili.sites());

@@ -118,7 +118,8 @@ void FakeBilibiliSite::serveSideFiles() {
         {"bvid", video->bvid},
         {"cid", part->cid},
         {"need_login_subtitle", guest && !part->subtitles.empty()},
-        {"subtitle", {{"allow_submit", false}, {"lan", ""}, {"lan_doc", ""}, {"subtitles", subtitles}}},
+        {"subtitle",
+         {{"allow_submit", false}, {"lan", ""}, {"lan_doc", ""}, {"subtitles", subtitles}}},
         {"view_points", Json::array()}};
     Answer(res, {{"code", 0}, {"message", "0"}, {"ttl", 1}, {"data", data}});
   });

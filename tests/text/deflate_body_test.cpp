@@ -24,7 +24,8 @@ std::string Deflate(const std::string& bytes, int windowBits) {
 
 TEST(DeflateBodyTest, ReadsRawAndWrappedStreamsWhole) {
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><i>";
-  for (int i = 0; i < 5000; ++i) xml += "<d p=\"1.0,1,25,16777215\">弹幕" + std::to_string(i) + "</d>";
+  for (int i = 0; i < 5000; ++i)
+    xml += "<d p=\"1.0,1,25,16777215\">弹幕" + std::to_string(i) + "</d>";
   xml += "</i>";
   ASSERT_GT(xml.size(), 128u * 1024) << "larger than one output buffer";
   EXPECT_EQ(InflateBody(Deflate(xml, -15)), xml);

@@ -116,19 +116,18 @@ void CollectionDownloads::begin(EpisodeDownloadType type) {
 ui::DownloadBatch::Task CollectionDownloads::partTask(const EpisodeRow& part,
                                                       EpisodeDownloadType type,
                                                       SideFileChoice sides, int row) const {
-  return {PartItems(part, type, m_folder, row, sides),
-          [part, type, sides, row, folder = m_folder,
-           refusals = m_refusals](const JobFetch& fetch) {
-            std::string refusal;
-            std::vector<DownloadEnd> ends =
-                SavePart(StoredBiliClient(), part, type, folder, row, fetch, &MergeStreamFiles,
-                         &refusal, sides);
-            if (!refusal.empty()) {
-              std::lock_guard lock(refusals->mutex);
-              refusals->byRow[row] = refusal;
-            }
-            return ends;
-          }};
+  return {
+      PartItems(part, type, m_folder, row, sides),
+      [part, type, sides, row, folder = m_folder, refusals = m_refusals](const JobFetch& fetch) {
+        std::string refusal;
+        std::vector<DownloadEnd> ends = SavePart(StoredBiliClient(), part, type, folder, row, fetch,
+                                                 &MergeStreamFiles, &refusal, sides);
+        if (!refusal.empty()) {
+          std::lock_guard lock(refusals->mutex);
+          refusals->byRow[row] = refusal;
+        }
+        return ends;
+      }};
 }
 
 void CollectionDownloads::setStatus(int row, const std::string& text) {
