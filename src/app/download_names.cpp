@@ -41,9 +41,13 @@ std::string NumberedFileBase(std::string_view number, std::string_view title) {
 }
 
 std::string DownloadFolderFor(std::string_view title) {
+  return DownloadFolderFor(DownloadRoot(), title);
+}
+
+std::string DownloadFolderFor(const std::string& root, std::string_view title) {
   const std::string name = TitleName(title);
-  if (name.empty()) return DownloadRoot();
-  return DownloadRoot() + std::string(Utf8Prefix(name, kMaxNameBytes)) + "/";
+  if (name.empty()) return root;
+  return root + std::string(Utf8Prefix(name, kMaxNameBytes)) + "/";
 }
 
 }  // namespace shiliu

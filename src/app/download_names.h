@@ -45,5 +45,7 @@ std::string NumberedFileBase(std::string_view number, std::string_view title);
 // Folder below DownloadRoot named TitleName(title) (cut to kMaxNameBytes), with a final
 // "/"; DownloadRoot itself when the title cleans to nothing.
 std::string DownloadFolderFor(std::string_view title);
+// The same below `root` (ending in "/") instead of DownloadRoot.
+std::string DownloadFolderFor(const std::string& root, std::string_view title);
 
 }  // namespace shiliu

@@ -1,13 +1,14 @@
 #include "app/module_paths.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
+
+#include "app/paths.h"
 
 namespace shiliu {
 
 std::vector<std::string> ModulePaths(const std::string& fileName) {
-  const QString programDir = QCoreApplication::applicationDirPath();
+  const QString programDir = QString::fromStdString(ExecutableDirectory());
   const QString file = QString::fromStdString(fileName);
   return {
       (programDir + QLatin1Char('/') + file).toStdString(),

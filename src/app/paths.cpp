@@ -21,15 +21,6 @@ std::string& Override() {
   return directory;
 }
 
-std::string ExecutableDirectory() {
-  if (QCoreApplication::instance() != nullptr) {
-    return QCoreApplication::applicationDirPath().toStdString();
-  }
-  // Headless tools and tests run without an application object.
-  std::error_code error;
-  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
-}
-
 // A program installed into a prefix sits in <prefix>/bin beside its menu entry in
 // <prefix>/share/applications. Its folder is shared by every program there, so it keeps
 // its data per user also when the user could write to it (root).
@@ -41,6 +32,15 @@ bool IsInstalledProgramFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+std::string ExecutableDirectory() {
+  if (QCoreApplication::instance() != nullptr) {
+    return QCoreApplication::applicationDirPath().toStdString();
+  }
+  // Headless programs and tests run without an application object.
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
+}
 
 std::string RunDirectoryFor(const std::string& executableDirectory) {
   if (!executableDirectory.empty() && ::access(executableDirectory.c_str(), W_OK) == 0 &&

@@ -15,6 +15,10 @@ inline constexpr char kDesktopEntryName[] = "shiliu.desktop";
 // created when missing. Tests point it elsewhere with SetRunDirectoryForTesting.
 std::string RunDirectory();
 
+// The folder of the running program, without a final "/", also in a program without an
+// application object.
+std::string ExecutableDirectory();
+
 // What RunDirectory() gives for a program in executableDirectory.
 std::string RunDirectoryFor(const std::string& executableDirectory);
 

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 
 #include "app/ini_file.h"
 #include "text/gbk_codec.h"
@@ -52,9 +53,30 @@ int ReadCount(const std::string& key, int fallback, int least, int most) {
   return std::clamp(value, least, most);
 }
 
+std::mutex& ChosenFileLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+std::string& ChosenFile() {
+  static std::string path;
+  return path;
+}
+
 }  // namespace
 
-std::string SettingsFile::Path() { return DocumentsFolder() + "/视频配置.ini"; }
+std::string SettingsFile::Path() {
+  {
+    std::lock_guard guard(ChosenFileLock());
+    if (!ChosenFile().empty()) return ChosenFile();
+  }
+  return DocumentsFolder() + "/视频配置.ini";
+}
+
+void SettingsFile::UseFile(const std::string& path) {
+  std::lock_guard guard(ChosenFileLock());
+  ChosenFile() = path;
+}
 
 std::string SettingsFile::Read(const std::string& section, const std::string& key,
                                const std::string& defaultValue) {

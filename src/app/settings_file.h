@@ -30,6 +30,10 @@ class SettingsFile {
   // Full path of the settings file.
   static std::string Path();
 
+  // Makes Path() name `path` from now on, for every thread (a program run with another
+  // settings file); empty text goes back to the one in the Documents folder.
+  static void UseFile(const std::string& path);
+
   // The value of `key` in `section`, or `defaultValue` when it is absent.
   static std::string Read(const std::string& section, const std::string& key,
                           const std::string& defaultValue = "");

@@ -1,13 +1,17 @@
 #include "video/bilibili_route.h"
 
+#include <utility>
+
 #include "app/settings_file.h"
 #include "bilibili/bili_link.h"
 
 namespace shiliu {
 
-BiliClient StoredBiliClient() {
+BiliClient StoredBiliClient() { return StoredBiliClient(SettingsFile::BilibiliCookie()); }
+
+BiliClient StoredBiliClient(std::string cookie) {
   return BiliClient({SettingsFile::BilibiliApiSite(), SettingsFile::BilibiliShortLinkSite()},
-                    SettingsFile::BilibiliCookie(), SettingsFile::BilibiliStreamPreference());
+                    std::move(cookie), SettingsFile::BilibiliStreamPreference());
 }
 
 bool ResolvedOnBilibili(const std::string& link) {

@@ -11,6 +11,8 @@ namespace shiliu {
 // when empty) and the streams to choose under "B站清晰度" and "B站编码". Read afresh on
 // every call, like every setting.
 BiliClient StoredBiliClient();
+// The same with `cookie` as the login cookie in place of the stored one.
+BiliClient StoredBiliClient(std::string cookie);
 
 // Whether a result of `link` comes from resolving it here: a link the B站 route takes
 // while no parsing service is set under "B站接口". Such a result's addresses are Bilibili

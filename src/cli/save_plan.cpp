@@ -1,0 +1,112 @@
+#include "cli/save_plan.h"
+
+#include "app/download_names.h"
+#include "app/media_kinds.h"
+#include "collection/bili_list_listing.h"
+#include "collection/episode_download.h"
+#include "collection/part_download.h"
+#include "collection/video_parts.h"
+#include "video/media_download.h"
+#include "video/stream_pair_save.h"
+
+namespace shiliu::cli {
+
+namespace {
+
+// The audio stream as a Bilibili save keeps it.
+constexpr char kAudioExtension[] = ".m4a";
+
+// The list buttons' types that together save the chosen kinds: one button for all three.
+std::vector<EpisodeDownloadType> ListTypes(const MediaChoice& kinds) {
+  if (kinds.video && kinds.cover && kinds.music) return {EpisodeDownloadType::kAll};
+  std::vector<EpisodeDownloadType> types;
+  if (kinds.video) types.push_back(EpisodeDownloadType::kVideo);
+  if (kinds.cover) types.push_back(EpisodeDownloadType::kCover);
+  if (kinds.music) types.push_back(EpisodeDownloadType::kMusic);
+  return types;
+}
+
+// A Bilibili video's streams merged as the video window saves them.
+SaveTask StreamPairTask(const VideoRecord& record, const MediaSelection& selection,
+                        const std::string& root) {
+  const std::string base = root + StampedFileBase(record.title);
+  SaveTask task;
+  auto item = [&](bool asked, const MediaKind& kind, const char* extension) {
+    if (!asked) return;
+    DownloadJob job;
+    job.path = base + extension;
+    job.kind = kind.name;
+    task.items.push_back(std::move(job));
+  };
+  item(selection.video, kVideoMedia, kVideoMedia.extension);
+  item(selection.cover && !record.coverUrl.empty(), kCoverMedia, kCoverMedia.extension);
+  item(selection.music && !record.musicUrl.empty(), kMusicMedia, kAudioExtension);
+  task.run = [record, selection, base, items = task.items](const JobFetch& fetch) {
+    const StreamFetch streamFetch = [&fetch](const std::string& url, const std::string& path,
+                                             const MediaKind&) {
+      DownloadJob job;
+      job.url = url;
+      job.path = path;
+      job.kind = "音视频流";
+      job.headerLines = BiliHeaderLines();
+      return fetch(std::move(job));
+    };
+    const StreamPairReport report =
+        SaveStreamPair(record, selection, base, streamFetch, &MergeStreamFiles);
+    std::vector<DownloadEnd> ends;
+    for (const DownloadJob& item : items) {
+      if (item.kind == kVideoMedia.name) ends.push_back(report.video);
+      if (item.kind == kCoverMedia.name) ends.push_back(report.cover);
+      if (item.kind == kMusicMedia.name) ends.push_back(report.music);
+    }
+    return ends;
+  };
+  return task;
+}
+
+}  // namespace
+
+SavePlan PlanSaves(const ResolvedLink& resolved, const MediaChoice& kinds,
+                   const std::string& root, const BiliClient& client) {
+  SavePlan plan;
+  plan.folder = root;
+  const MediaSelection selection{kinds.video, kinds.cover, kinds.music, 0};
+  switch (resolved.kind) {
+    case ResolvedLink::Kind::kVideo:
+    case ResolvedLink::Kind::kImagePost:
+      for (MediaJob& item : ShownMediaJobs(resolved.record, selection, root))
+        plan.jobs.push_back(std::move(item.job));
+      return plan;
+    case ResolvedLink::Kind::kBilibiliVideo:
+      plan.tasks.push_back(StreamPairTask(resolved.record, selection, root));
+      return plan;
+    case ResolvedLink::Kind::kCollection:
+    case ResolvedLink::Kind::kPartList:
+    case ResolvedLink::Kind::kBilibiliList:
+      break;
+    case ResolvedLink::Kind::kUserPage:
+    case ResolvedLink::Kind::kFailed:
+      return plan;
+  }
+  plan.folder = DownloadFolderFor(root, resolved.summary.title);
+  for (std::size_t row = 0; row < resolved.items.size(); ++row) {
+    const ListedItem& item = resolved.items[row];
+    if (item.status == kDeadStatus) continue;
+    for (EpisodeDownloadType type : ListTypes(kinds)) {
+      const int rowNumber = static_cast<int>(row);
+      if (!IsPartRow(item.row)) {
+        for (DownloadJob& job : EpisodeJobs(item.row, type, plan.folder, rowNumber))
+          plan.jobs.push_back(std::move(job));
+        continue;
+      }
+      plan.tasks.push_back(
+          {PartItems(item.row, type, plan.folder, rowNumber),
+           [client, part = item.row, type, folder = plan.folder, rowNumber](const JobFetch& fetch) {
+             return SavePart(client, part, type, folder, rowNumber, fetch, &MergeStreamFiles);
+           }});
+    }
+  }
+  return plan;
+}
+
+}  // namespace shiliu::cli
