@@ -26,6 +26,25 @@ Json PageJson(const FakeBiliPart& part, int number) {
           {"dimension", {{"width", part.width}, {"height", part.height}, {"rotate", part.rotate}}}};
 }
 
+// The video entries of a DASH answer of the part whose media are at `media`: 1080P (80)
+// in AVC (the sample stream), HEVC and AV1, 720P (64) in the three codecs (AV1 the low
+// sample stream), 480P (32) and 360P (16) in AVC; or only 480P and 360P when capped.
+Json VideoLadder(const std::string& media, bool cappedAt480P) {
+  const Json low = DashEntry(16, 100000, media + "missing-16.m4s", 90);
+  if (cappedAt480P) {
+    return {DashEntry(32, 300000, media + "video-low.m4s", kLowSampleHeight), low};
+  }
+  constexpr int kAvc = 7, kHevc = 12, kAv1 = 13;
+  return {DashEntry(80, 800000, media + "video.m4s", kSampleHeight, kAvc),
+          DashEntry(80, 500000, media + "missing-80-hevc.m4s", kSampleHeight, kHevc),
+          DashEntry(80, 400000, media + "missing-80-av1.m4s", kSampleHeight, kAv1),
+          DashEntry(64, 450000, media + "missing-64-avc.m4s", 180, kAvc),
+          DashEntry(64, 320000, media + "missing-64-hevc.m4s", 180, kHevc),
+          DashEntry(64, 260000, media + "video-low.m4s", kLowSampleHeight, kAv1),
+          DashEntry(32, 200000, media + "missing-32-avc.m4s", kLowSampleHeight, kAvc),
+          low};
+}
+
 }  // namespace
 
 FakeBilibiliSite::FakeBilibiliSite()
@@ -188,11 +207,8 @@ void FakeBilibiliSite::serveApi() {
                                    {"backup_url", nullptr}}});
     } else {
       const bool guest = req.get_header_value("Cookie").find("SESSDATA=") == std::string::npos;
-      const Json best = m_guestsCapped && guest
-                            ? DashEntry(32, 300000, media + "video-low.m4s", kLowSampleHeight)
-                            : DashEntry(80, 800000, media + "video.m4s", kSampleHeight);
       data["dash"] = {{"duration", static_cast<int>(kSampleSeconds)},
-                      {"video", {DashEntry(16, 100000, media + "missing-16.m4s", 90), best}},
+                      {"video", VideoLadder(media, m_guestsCapped && guest)},
                       {"audio",
                        {DashEntry(30280, 192000, media + "audio.m4s"),
                         DashEntry(30216, 64000, media + "missing-30216.m4s")}}};

@@ -84,10 +84,11 @@ struct FakeBangumiEpisode {
 //   /media/<cid>/video.m4s, audio.m4s, whole.mp4, cover.jpg
 //                                      the sample streams (BiliSampleStreams), with
 //                                      ranges; 403 without the Bilibili Referer
-// A DASH answer lists two qualities of video (80 AVC, 16 AVC) and two audio tracks, the
-// best of each pointing at the sample stream, the others at addresses that answer 404.
-// With setGuestsCappedAt480P, a guest's answer lists 480P (32 AVC, the low sample stream,
-// /media/<cid>/video-low.m4s) as its best video instead.
+// A DASH answer lists video as the site does, 1080P and 720P each in AVC, HEVC and AV1,
+// 480P and 360P in AVC, and two audio tracks: the best of each points at the sample
+// stream, the others at addresses that answer 404, but for 720P in AV1, which is the low
+// sample stream (/media/<cid>/video-low.m4s). With setGuestsCappedAt480P, a guest's answer lists 480P
+// (32 AVC, the low sample stream) as its best video instead, and 360P.
 // The lists (fake_bilibili_lists.cpp):
 //   /x/space/wbi/arc/search            a space's videos, ps a page; -352 unless signed
 //                                      and sent with the dm_img_* parameters

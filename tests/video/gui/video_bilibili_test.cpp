@@ -168,8 +168,8 @@ TEST_F(VideoBilibiliTest, SavedVideoIsOneFileWithPictureAndSound) {
   EXPECT_TRUE(
       form()
           .text(kPortraitDetail)
-          .ends_with(
-              "【 视 频 】：下载成功！\r\n【 封 面 】：下载成功！\r\n【 音 乐 】：下载成功！"));
+          .ends_with("【 视 频 】：下载成功！1080P 高清 · AVC\r\n【 封 面 】：下载成功！\r\n"
+                     "【 音 乐 】：下载成功！"));
   EXPECT_FALSE(form().isVisible(kLoadingPicture));
 }
 
