@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QThread>
@@ -58,10 +59,12 @@ bool ChooseItem(ui::Form& form, const std::string& name, const std::string& text
   box->showPopup();
   QAbstractItemView* view = box->view();
   if (!WaitUntil([view] { return view->isVisible(); })) return false;
-  const QPoint at = view->visualRect(box->model()->index(item, 0)).center();
-  SendMouse(view->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
-  SendMouse(view->viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton);
-  return WaitUntil([view] { return !view->isVisible(); });
+  // The item is taken with the keyboard: a click's release right after the list opened
+  // is ignored by the box for a double-click interval.
+  view->setCurrentIndex(box->model()->index(item, 0));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(view, &enter);
+  return WaitUntil([view] { return !view->isVisible(); }) && box->currentIndex() == item;
 }
 
 void FireTimer(ui::Form& form, const std::string& name) {

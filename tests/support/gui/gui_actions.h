@@ -28,8 +28,9 @@ void ProcessPendingEvents();
 // happens when it is disabled or hidden. Returns false when it could not be pressed.
 bool ClickButton(ui::Form& form, const std::string& name);
 
-// Chooses the item `text` of a combo box as the user would: opens its list and clicks the
-// item. Returns false when the box is disabled or hidden or has no such item.
+// Chooses the item `text` of a combo box as the user would: opens its list, moves to the
+// item and presses Return. Returns false when the box is disabled or hidden or has no
+// such item.
 bool ChooseItem(ui::Form& form, const std::string& name, const std::string& text);
 
 // Runs one tick of a form's timer, whether it runs or not.
