@@ -45,7 +45,8 @@ std::vector<DownloadJob> PartItems(const EpisodeRow& part, EpisodeDownloadType t
 std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& part,
                                   EpisodeDownloadType type, const std::string& folder, int row,
                                   const JobFetch& fetch, const StreamMerge& merge,
-                                  std::string* refusal, SideFileChoice sides) {
+                                  std::string* refusal, SideFileChoice sides,
+                                  std::string* savedStream) {
   MediaSelection selection = SelectionOf(type);
   const std::string base = folder + NumberedFileBase(part.number, part.title);
   // A part already saved whole needs no stream addresses: it reads "已存在" even when the
@@ -83,6 +84,8 @@ std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& pa
   };
   StreamPairReport report = SaveStreamPair(shown, selection, base, streamFetch, merge, tags);
   if (videoSaved) report.video = DownloadEnd::AlreadyPresent;
+  if (savedStream != nullptr && report.video == DownloadEnd::Completed)
+    *savedStream = shown.streamName;
 
   std::vector<DownloadEnd> ends;
   for (const DownloadJob& item : PartItems(part, type, folder, row)) {

@@ -32,12 +32,15 @@ std::vector<DownloadJob> PartItems(const EpisodeRow& part, EpisodeDownloadType t
 // items fail and the cover is still fetched. A video saved whole is already present without any
 // request. Every file is fetched through `fetch`, as a job of the row named by the item it serves.
 // When the site refuses the streams for a reason the row should show (members only, a
-// region lock), *refusal (when given) receives the status word (PartRefusalStatus).
+// region lock), *refusal (when given) receives the status word (PartRefusalStatus). When
+// the video is saved now, *savedStream (when given) receives the quality and codec of its
+// stream as the client's preference chose it ("720P 高清 · AV1", ChosenStreamName).
 // Blocks; run it on a worker thread.
 std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& part,
                                   EpisodeDownloadType type, const std::string& folder, int row,
                                   const JobFetch& fetch, const StreamMerge& merge,
-                                  std::string* refusal = nullptr, SideFileChoice sides = {});
+                                  std::string* refusal = nullptr, SideFileChoice sides = {},
+                                  std::string* savedStream = nullptr);
 
 // The status word of a row whose streams the site refused with `error`: "会员专享" for a
 // members-only episode, "地区限制" for a region lock, empty for any other failure.

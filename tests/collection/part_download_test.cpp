@@ -101,6 +101,34 @@ TEST_F(PartDownloadTest, ALoginBetweenTwoSavesEndsInOneCleanFileOfTheBetterStrea
   EXPECT_NEAR(merged.seconds, test::kSampleSeconds, 0.15);
 }
 
+// The client's preference chooses the part's stream (720P in AV1, the low sample stream,
+// while 1080P in AVC is offered too): its bytes are the ones merged, and the save names
+// it. A video found saved names none.
+TEST_F(PartDownloadTest, ThePreferenceChoosesTheStreamSavedAndNamesIt) {
+  DownloadEngine engine;
+  const BiliClient member(m_bili.sites(), kMemberCookie,
+                          {.quality = QualityCap::k720P, .codec = VideoCodec::kAv1});
+  std::string mergedVideo;
+  const StreamMerge merge = [&mergedVideo](const std::string& video, const std::string& audio,
+                                           const std::string& out) {
+    mergedVideo = test::FileBytes(video);
+    return MergeStreamFiles(video, audio, out);
+  };
+  std::string stream;
+  EXPECT_EQ(SavePart(member, m_part, EpisodeDownloadType::kVideo, folder(), 0,
+                     fetchOn(engine, false), merge, nullptr, {}, &stream),
+            std::vector<DownloadEnd>{DownloadEnd::Completed});
+  EXPECT_EQ(stream, "720P 高清 · AV1");
+  EXPECT_EQ(mergedVideo, test::FileBytes(test::BiliSampleStreams().lowVideoPath));
+  EXPECT_EQ(test::ProbeMedia(folder() + "1_安装.mp4").videoHeight, test::kLowSampleHeight);
+
+  stream.clear();
+  EXPECT_EQ(SavePart(member, m_part, EpisodeDownloadType::kVideo, folder(), 0,
+                     fetchOn(engine, false), merge, nullptr, {}, &stream),
+            std::vector<DownloadEnd>{DownloadEnd::AlreadyPresent});
+  EXPECT_EQ(stream, "");
+}
+
 // The side files come after the media items, each an item of the row. They need the part
 // resolved even when its video is already saved whole; a guest's subtitles fail (a login
 // would show them) while its danmaku is saved.

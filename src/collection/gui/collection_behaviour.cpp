@@ -15,7 +15,7 @@ using namespace collection_controls;
 CollectionBehaviour::CollectionBehaviour(CollectionWindow& window)
     : m_covers(window.form()),
       m_parse(window, m_covers, m_held),
-      m_list(window, m_covers),
+      m_list(window, m_covers, m_downloads),
       m_downloads(window),
       m_transfer(window, m_covers, m_held) {
   ui::Form& form = window.form();

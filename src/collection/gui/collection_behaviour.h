@@ -23,7 +23,7 @@ class CollectionBehaviour {
   CollectionInfo m_held;
   CoverLoader m_covers;
   CollectionParse m_parse;
-  CollectionList m_list;
+  CollectionList m_list;  // reads m_downloads only once the window is in use
   CollectionDownloads m_downloads;
   CollectionTransfer m_transfer;
 };

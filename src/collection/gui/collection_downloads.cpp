@@ -80,7 +80,7 @@ void CollectionDownloads::begin(EpisodeDownloadType type) {
   std::vector<ui::DownloadBatch::Task> parts;
   const SideFileChoice sides{form.isChecked(kDanmakuBox), form.isChecked(kSubtitleBox)};
   m_episodes.clear();
-  m_refusals = std::make_shared<Refusals>();
+  m_rowNotes = std::make_shared<RowNotes>();
   for (int row = 0; row < form.rowCount(kEpisodeList); ++row) {
     if (!form.isRowChecked(kEpisodeList, row)) continue;
     if (form.cellText(kEpisodeList, row, kStatusColumn) == kDeadStatus) continue;
@@ -103,9 +103,12 @@ void CollectionDownloads::begin(EpisodeDownloadType type) {
     if (!rowDone) return;
     std::string status = EpisodeStatus(m_batch->tally().rowEnd(job.row));
     {
-      std::lock_guard lock(m_refusals->mutex);
-      const auto refusal = m_refusals->byRow.find(job.row);
-      if (refusal != m_refusals->byRow.end()) status = refusal->second;
+      std::lock_guard lock(m_rowNotes->mutex);
+      const auto refusal = m_rowNotes->refusalByRow.find(job.row);
+      if (refusal != m_rowNotes->refusalByRow.end()) status = refusal->second;
+      const auto stream = m_rowNotes->streamByRow.find(job.row);
+      if (stream != m_rowNotes->streamByRow.end())
+        m_savedStreams[job.row] = {m_episodes[job.row], stream->second};
     }
     setStatus(job.row, status);
   };
@@ -118,16 +121,23 @@ ui::DownloadBatch::Task CollectionDownloads::partTask(const EpisodeRow& part,
                                                       SideFileChoice sides, int row) const {
   return {
       PartItems(part, type, m_folder, row, sides),
-      [part, type, sides, row, folder = m_folder, refusals = m_refusals](const JobFetch& fetch) {
+      [part, type, sides, row, folder = m_folder, notes = m_rowNotes](const JobFetch& fetch) {
         std::string refusal;
+        std::string stream;
         std::vector<DownloadEnd> ends = SavePart(StoredBiliClient(), part, type, folder, row, fetch,
-                                                 &MergeStreamFiles, &refusal, sides);
-        if (!refusal.empty()) {
-          std::lock_guard lock(refusals->mutex);
-          refusals->byRow[row] = refusal;
-        }
+                                                 &MergeStreamFiles, &refusal, sides, &stream);
+        std::lock_guard lock(notes->mutex);
+        if (!refusal.empty()) notes->refusalByRow[row] = refusal;
+        if (!stream.empty()) notes->streamByRow[row] = stream;
         return ends;
       }};
+}
+
+std::string CollectionDownloads::savedStream(int row) const {
+  const auto saved = m_savedStreams.find(row);
+  if (saved == m_savedStreams.end()) return {};
+  const auto& [episode, stream] = saved->second;
+  return EpisodeRowAt(m_window.form(), row) == episode ? stream : std::string();
 }
 
 void CollectionDownloads::setStatus(int row, const std::string& text) {

@@ -6,8 +6,10 @@
 
 #include "app/download_names.h"
 #include "app/file_checks.h"
+#include "app/media_kinds.h"
 #include "bilibili/bili_client.h"
 #include "collection/gui/collection_controls.h"
+#include "collection/gui/collection_downloads.h"
 #include "collection/gui/collection_window.h"
 #include "collection/gui/cover_loader.h"
 #include "collection/gui/episode_list_rows.h"
@@ -32,8 +34,9 @@ constexpr char kPartNotSavedText[] =
 
 }  // namespace
 
-CollectionList::CollectionList(CollectionWindow& window, CoverLoader& covers)
-    : m_window(window), m_covers(covers) {}
+CollectionList::CollectionList(CollectionWindow& window, CoverLoader& covers,
+                               const CollectionDownloads& downloads)
+    : m_window(window), m_covers(covers), m_downloads(downloads) {}
 
 int CollectionList::currentEpisodeRow() const {
   const ui::Form& form = m_window.form();
@@ -62,8 +65,11 @@ void CollectionList::onClick() {
   // The cover goes into the box that fits the episode's shape, the hint into the other.
   const std::string cover = form.text(kCoverLabel);
   const bool portrait = orientation == kPortrait && !cover.empty();
-  form.setText(kLandscapeDetail, portrait ? kReparseHint : "");
-  form.setText(kPortraitDetail, portrait ? "" : kReparseHint);
+  std::string detail = kReparseHint;
+  const std::string stream = m_downloads.savedStream(row);
+  if (!stream.empty()) detail += std::string("\r\n\r\n") + kVideoMedia.savedLine + stream;
+  form.setText(kLandscapeDetail, portrait ? detail : "");
+  form.setText(kPortraitDetail, portrait ? "" : detail);
   m_covers.clear(portrait ? kLandscapePicture : kPortraitPicture);
   const bool part = IsPartRow(EpisodeRowAt(form, row));
   m_covers.show(portrait ? kPortraitPicture : kLandscapePicture, cover,

@@ -139,6 +139,26 @@ TEST_F(CollectionPartsTest, VideoButtonSavesEachPartAsOneMergedFile) {
   EXPECT_EQ(m_bili.playurlRequests(), resolved);
 }
 
+// The parts' streams are the ones the video window's B站 choosers ask for (720P in AV1,
+// the low sample stream); a row whose video was saved tells which when it is clicked.
+TEST_F(CollectionPartsTest, PartsTakeTheChosenStreamAndTheirRowsTellIt) {
+  SettingsFile::Write(kVideoSection, kBiliQualityKey, "720P");
+  SettingsFile::Write(kVideoSection, kBiliCodecKey, "AV1");
+  parse(kPage);
+  form().setRowChecked(kEpisodeList, 2, true);  // 1_安装, a landscape part
+  download(kDownloadVideoButton);
+
+  EXPECT_EQ(files(partsFolder()), std::vector<std::string>{"1_安装.mp4"});
+  EXPECT_EQ(ProbeMedia(partsFolder() + "1_安装.mp4").videoHeight, kLowSampleHeight);
+  EXPECT_EQ(statuses(form()), (std::vector<std::string>{"待命", "待命", "已下载"}));
+  ClickRow(form(), kEpisodeList, 2);
+  EXPECT_EQ(form().text(kPortraitDetail),
+            "点击 一键解析 可重新解析\r\n\r\n【 视 频 】：下载成功！720P 高清 · AV1");
+  ClickRow(form(), kEpisodeList, 1);  // not saved: the hint alone
+  EXPECT_EQ(form().text(kLandscapeDetail) + form().text(kPortraitDetail),
+            "点击 一键解析 可重新解析");
+}
+
 // "下载全部" of one part: the merged video, the cover and the sound as ".m4a"; a part
 // whose streams cannot be had fails, and its page address is never saved as a video.
 TEST_F(CollectionPartsTest, AllButtonSavesVideoCoverAndSound) {
