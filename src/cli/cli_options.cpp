@@ -27,13 +27,18 @@ bool ReadKinds(const std::string& text, MediaChoice& kinds) {
       kinds.cover = true;
     } else if (word == "music") {
       kinds.music = true;
+    } else if (word == "danmaku") {
+      kinds.danmaku = true;
+    } else if (word == "subtitles") {
+      kinds.subtitles = true;
     } else {
       return false;
     }
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
-  return true;
+  // Side files come with a medium, as in the windows.
+  return kinds.video || kinds.cover || kinds.music;
 }
 
 bool ReadCount(const std::string& text, int& count) {
@@ -97,7 +102,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       options.outputDir = value;
     } else if (name == "-k" || name == "--kinds") {
       if (!ReadKinds(value, options.kinds)) {
-        parsed.error = "选项 -k 只接受 video、cover、music，以逗号分隔：" + value;
+        parsed.error =
+            "选项 -k 只接受 video、cover、music、danmaku、subtitles，以逗号分隔，"
+            "且至少有 video、cover、music 之一：" +
+            value;
         return parsed;
       }
     } else if (name == "-j" || name == "--jobs") {

@@ -7,11 +7,14 @@ namespace shiliu::cli {
 
 enum class Command { kNone, kInfo, kList, kGet };
 
-// The media `get` saves of each work or item.
+// The media `get` saves of each work or item; danmaku and subtitles are a Bilibili
+// video's, saved beside the media asked for with them.
 struct MediaChoice {
   bool video = false;
   bool cover = false;
   bool music = false;
+  bool danmaku = false;
+  bool subtitles = false;
 };
 
 // What a command line asks for.

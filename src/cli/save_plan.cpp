@@ -2,6 +2,7 @@
 
 #include "app/download_names.h"
 #include "app/media_kinds.h"
+#include "bilibili/bili_side_files.h"
 #include "collection/bili_list_listing.h"
 #include "collection/episode_download.h"
 #include "collection/part_download.h"
@@ -26,9 +27,10 @@ std::vector<EpisodeDownloadType> ListTypes(const MediaChoice& kinds) {
   return types;
 }
 
-// A Bilibili video's streams merged as the video window saves them.
+// A Bilibili video's streams merged as the video window saves them, and the side files
+// of the part its link names beside them.
 SaveTask StreamPairTask(const VideoRecord& record, const MediaSelection& selection,
-                        const std::string& root) {
+                        SideFileChoice sides, const std::string& root, const BiliClient& client) {
   const std::string base = root + StampedFileBase(record.title);
   SaveTask task;
   auto item = [&](bool asked, const MediaKind& kind, const char* extension) {
@@ -41,7 +43,9 @@ SaveTask StreamPairTask(const VideoRecord& record, const MediaSelection& selecti
   item(selection.video, kVideoMedia, kVideoMedia.extension);
   item(selection.cover && !record.coverUrl.empty(), kCoverMedia, kCoverMedia.extension);
   item(selection.music && !record.musicUrl.empty(), kMusicMedia, kAudioExtension);
-  task.run = [record, selection, base, items = task.items](const JobFetch& fetch) {
+  item(sides.danmaku, kDanmakuMedia, kDanmakuMedia.extension);
+  item(sides.subtitles, kSubtitleMedia, kSubtitleMedia.extension);
+  task.run = [record, selection, sides, base, client, items = task.items](const JobFetch& fetch) {
     const StreamFetch streamFetch = [&fetch](const std::string& url, const std::string& path,
                                              const MediaKind&) {
       DownloadJob job;
@@ -59,6 +63,12 @@ SaveTask StreamPairTask(const VideoRecord& record, const MediaSelection& selecti
       if (item.kind == kCoverMedia.name) ends.push_back(report.cover);
       if (item.kind == kMusicMedia.name) ends.push_back(report.music);
     }
+    if (!sides.any()) return ends;
+    // The record keeps no part ids: they are read again from the link.
+    const BiliResult<BiliPartIds> part = ReadLinkedPart(client, record.originalLink);
+    for (const SideFileReport& side :
+         SaveSideFiles(client, sides, part.ok() ? &part.value : nullptr, base))
+      ends.push_back(side.saved ? DownloadEnd::Completed : DownloadEnd::Failed);
     return ends;
   };
   return task;
@@ -70,7 +80,11 @@ SavePlan PlanSaves(const ResolvedLink& resolved, const MediaChoice& kinds,
                    const std::string& root, const BiliClient& client) {
   SavePlan plan;
   plan.folder = root;
-  const MediaSelection selection{kinds.video, kinds.cover, kinds.music, 0};
+  MediaSelection selection;
+  selection.video = kinds.video;
+  selection.cover = kinds.cover;
+  selection.music = kinds.music;
+  const SideFileChoice sides{kinds.danmaku, kinds.subtitles};
   switch (resolved.kind) {
     case ResolvedLink::Kind::kVideo:
     case ResolvedLink::Kind::kImagePost:
@@ -78,7 +92,7 @@ SavePlan PlanSaves(const ResolvedLink& resolved, const MediaChoice& kinds,
         plan.jobs.push_back(std::move(item.job));
       return plan;
     case ResolvedLink::Kind::kBilibiliVideo:
-      plan.tasks.push_back(StreamPairTask(resolved.record, selection, root));
+      plan.tasks.push_back(StreamPairTask(resolved.record, selection, sides, root, client));
       return plan;
     case ResolvedLink::Kind::kCollection:
     case ResolvedLink::Kind::kPartList:
@@ -92,6 +106,8 @@ SavePlan PlanSaves(const ResolvedLink& resolved, const MediaChoice& kinds,
   for (std::size_t row = 0; row < resolved.items.size(); ++row) {
     const ListedItem& item = resolved.items[row];
     if (item.status == kDeadStatus) continue;
+    // The side files come once a row, with its first type.
+    SideFileChoice rowSides = sides;
     for (EpisodeDownloadType type : ListTypes(kinds)) {
       const int rowNumber = static_cast<int>(row);
       if (!IsPartRow(item.row)) {
@@ -100,10 +116,13 @@ SavePlan PlanSaves(const ResolvedLink& resolved, const MediaChoice& kinds,
         continue;
       }
       plan.tasks.push_back(
-          {PartItems(item.row, type, plan.folder, rowNumber),
-           [client, part = item.row, type, folder = plan.folder, rowNumber](const JobFetch& fetch) {
-             return SavePart(client, part, type, folder, rowNumber, fetch, &MergeStreamFiles);
+          {PartItems(item.row, type, plan.folder, rowNumber, rowSides),
+           [client, part = item.row, type, folder = plan.folder, rowNumber,
+            rowSides](const JobFetch& fetch) {
+             return SavePart(client, part, type, folder, rowNumber, fetch, &MergeStreamFiles,
+                             nullptr, rowSides);
            }});
+      rowSides = {};
     }
   }
   return plan;

@@ -1,17 +1,39 @@
 #include "cli/save_run.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "app/media_kinds.h"
 #include "collection/episode_download.h"
 #include "download/job_wait.h"
 
 namespace shiliu::cli {
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// The files an item that ended well stands for: its own, or for subtitles, one SRT per
+// language beside the video ("<name>.zh-CN.srt" for the item "<name>.srt"); none when the
+// video has no subtitles.
+std::vector<std::string> SavedFiles(const DownloadJob& job, const std::string& file) {
+  if (job.kind != kSubtitleMedia.name) return {file};
+  const fs::path item = fs::u8path(file);
+  const std::string stem = item.stem().string() + ".";
+  std::vector<std::string> files;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(item.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(stem, 0) == 0 && entry.path().extension() == kSubtitleMedia.extension)
+      files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
 
 // Counts and reports the ends of one plan's files from any thread.
 class EndReport {
@@ -29,7 +51,8 @@ class EndReport {
       case DownloadEnd::Completed:
       case DownloadEnd::AlreadyPresent:
         ++m_count.saved;
-        std::fprintf(m_saved, "%s\n", file.c_str());
+        for (const std::string& saved : SavedFiles(job, file))
+          std::fprintf(m_saved, "%s\n", saved.c_str());
         std::fflush(m_saved);
         break;
       case DownloadEnd::Failed:
@@ -74,7 +97,7 @@ SaveCount RunSavePlan(const SavePlan& plan, const std::string& link, DownloadEng
                       ProgressDisplay& display, std::FILE* saved, std::FILE* errors,
                       const std::atomic<bool>& stopping) {
   std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::u8path(plan.folder), ignored);
+  fs::create_directories(fs::u8path(plan.folder), ignored);
   EndReport report(link, display, saved, errors);
   auto progress = [&display](const DownloadJob& job, const DownloadProgressEvent& event) {
     display.progress(job.path, event);

@@ -22,6 +22,15 @@ TEST(CliOptionsTest, OptionsMayStandBeforeAndAfterTheCommand) {
   EXPECT_EQ(options.links, (std::vector<std::string>{"https://v.douyin.com/x/", "-", "--json"}));
 }
 
+TEST(CliOptionsTest, SideFilesComeWithAMedium) {
+  const ParsedCommandLine parsed = ParseCommandLine({"get", "-k", "subtitles,video,danmaku", "x"});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  EXPECT_TRUE(parsed.options.kinds.video);
+  EXPECT_TRUE(parsed.options.kinds.danmaku);
+  EXPECT_TRUE(parsed.options.kinds.subtitles);
+  EXPECT_FALSE(parsed.options.kinds.cover);
+}
+
 TEST(CliOptionsTest, GetSavesTheVideoAloneUnlessAsked) {
   const ParsedCommandLine parsed = ParseCommandLine({"get", "https://b23.tv/x"});
   ASSERT_TRUE(parsed.ok());
@@ -42,6 +51,9 @@ TEST(CliOptionsTest, HelpNeedsNoLink) {
 }
 
 TEST(CliOptionsTest, MistakesAreUsageErrors) {
+  const std::string kKindsError =
+      "选项 -k 只接受 video、cover、music、danmaku、subtitles，以逗号分隔，"
+      "且至少有 video、cover、music 之一：";
   struct Case {
     std::vector<std::string> line;
     std::string error;
@@ -52,8 +64,9 @@ TEST(CliOptionsTest, MistakesAreUsageErrors) {
       {{"info"}, "缺少链接"},
       {{"info", "--verbose", "x"}, "未知选项：--verbose"},
       {{"get", "x", "-o"}, "选项 -o 缺少参数"},
-      {{"get", "-k", "", "x"}, "选项 -k 只接受 video、cover、music，以逗号分隔："},
-      {{"get", "-k", "video,,cover", "x"}, "选项 -k 只接受 video、cover、music，以逗号分隔：video,,cover"},
+      {{"get", "-k", "", "x"}, kKindsError},
+      {{"get", "-k", "video,,cover", "x"}, kKindsError + "video,,cover"},
+      {{"get", "-k", "danmaku,subtitles", "x"}, kKindsError + "danmaku,subtitles"},
       {{"get", "-j", "17", "x"}, "选项 -j 需要 1 到 16 的整数：17"},
       {{"get", "-j", "2x", "x"}, "选项 -j 需要 1 到 16 的整数：2x"},
       {{"get", "--json", "x"}, "get 没有 --json 选项"},

@@ -37,7 +37,10 @@ class CliProgramTest : public ::testing::Test {
     m_bili.addVideo({.bvid = "BV1Px4y1m7Qs",
                      .aid = 330001,
                      .title = "Qt 入门教程 / 第一季",
-                     .parts = {{.cid = 701, .title = "安装"}, {.cid = 702, .title = "窗口"}}});
+                     .parts = {{.cid = 701,
+                                .title = "安装",
+                                .subtitles = {{"zh-CN", "中文（中国）", {{0.4, 1.9, "先装好 Qt"}}}}},
+                               {.cid = 702, .title = "窗口"}}});
   }
 
   // The Douyin site is either fake: the video site serves one video page for any work,
@@ -243,6 +246,21 @@ TEST_F(CliProgramTest, GetMergesEveryPartOfAPartList) {
                                              folder + "2_窗口.jpg", folder + "2_窗口.mp4"}));
   EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"1_安装.jpg", "1_安装.mp4", "2_窗口.jpg",
                                                        "2_窗口.mp4"}));
+}
+
+TEST_F(CliProgramTest, GetSavesAPartsDanmakuAndSubtitlesBesideItsVideo) {
+  setting("哔哩CK", "SESSDATA=5e1f%2C1781%2Cab");  // subtitles are listed to logged-in users
+  const CliRun run = cli({"get", "-o", out(), "-k", "video,danmaku,subtitles", kPartsPage});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const std::string folder = out() + kPartsFolder + "/";
+  std::vector<std::string> saved = Lines(run.out);
+  std::sort(saved.begin(), saved.end());
+  // The second part has no subtitles, which is no failure and no file.
+  EXPECT_EQ(saved, (std::vector<std::string>{folder + "1_安装.ass", folder + "1_安装.mp4",
+                                             folder + "1_安装.zh-CN.srt", folder + "2_窗口.ass",
+                                             folder + "2_窗口.mp4"}));
+  EXPECT_TRUE(fs::exists(fs::u8path(folder + "1_安装.xml")));
+  EXPECT_NE(FileBytes(folder + "1_安装.zh-CN.srt").find("先装好 Qt"), std::string::npos);
 }
 
 TEST_F(CliProgramTest, ExitCodesTellSuccessFailureAndUsage) {

@@ -1,5 +1,5 @@
 # Builds the Debian package in BUILD_DIR with cpack and checks what it holds: the program,
-# its browser, merge and player modules, its menu entry and its icon in the usual sizes, and a dependency line that names the
+# the command-line program and its manual page, its browser, merge and player modules, its menu entry and its icon in the usual sizes, and a dependency line that names the
 # shared libraries the program links (from dpkg-shlibdeps) and the plugins it loads.
 #
 #   cmake -DBUILD_DIR=<build folder> -P check_deb.cmake
@@ -21,7 +21,8 @@ execute_process(COMMAND dpkg-deb -c ${debs} OUTPUT_VARIABLE contents RESULT_VARI
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "dpkg-deb -c failed on ${debs}")
 endif()
-set(expected ./usr/bin/shiliu ./usr/share/applications/shiliu.desktop)
+set(expected ./usr/bin/shiliu ./usr/bin/shiliu-cli ./usr/share/man/man1/shiliu-cli.1.gz
+    ./usr/share/applications/shiliu.desktop)
 foreach(size 16 24 32 48 64 128 256)
   list(APPEND expected ./usr/share/icons/hicolor/${size}x${size}/apps/shiliu.png)
 endforeach()
