@@ -46,7 +46,9 @@ class EndReport {
              const std::string& reason) {
     const std::string file = path.empty() ? job.path : path;
     std::lock_guard lock(m_mutex);
-    m_display.ended(job.path, std::string(EpisodeStatus(end)) + " " + job.kind + " " + file);
+    // The bars leave the terminal while stdout and stderr get their lines, and come back
+    // under the line of the ended file.
+    m_display.clear();
     switch (end) {
       case DownloadEnd::Completed:
       case DownloadEnd::AlreadyPresent:
@@ -57,7 +59,6 @@ class EndReport {
         break;
       case DownloadEnd::Failed:
         ++m_count.failed;
-        m_display.clear();
         std::fprintf(m_errors, "%s：%s 下载失败%s%s\n", m_link.c_str(), job.kind.c_str(),
                      reason.empty() ? "" : "：", reason.c_str());
         std::fflush(m_errors);
@@ -66,6 +67,7 @@ class EndReport {
         ++m_count.stopped;
         break;
     }
+    m_display.ended(job.path, std::string(EpisodeStatus(end)) + " " + job.kind + " " + file);
     ++m_ended;
     m_changed.notify_all();
   }
