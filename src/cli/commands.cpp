@@ -69,11 +69,8 @@ int RunInfo(const std::vector<std::string>& links, bool json, const LinkSites& s
       allDone = false;
       continue;
     }
-    ResolvedLink shown = resolved;
-    if (json) shown.message.clear();
-    Print(json ? InfoJson(shown) : InfoText(shown) + "\n");
-    if (json && !ListComplete(link, resolved)) allDone = false;
-    if (!json && !resolved.message.empty()) allDone = false;
+    Print(json ? InfoJson(resolved) : InfoText(resolved) + "\n");
+    if (!ListComplete(link, resolved)) allDone = false;
   }
   return allDone ? kExitOk : kExitFailed;
 }

@@ -90,7 +90,6 @@ std::string InfoText(const ResolvedLink& resolved) {
       text += "\t" + item.row.videoUrl + "\n";
     }
   }
-  if (!resolved.message.empty()) text += resolved.message + "\n";
   return text;
 }
 

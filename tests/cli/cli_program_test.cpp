@@ -295,6 +295,19 @@ TEST_F(CliProgramTest, ExitCodesTellSuccessFailureAndUsage) {
   }
 }
 
+TEST_F(CliProgramTest, ABloggersPageIsLeftToTheHomeWindow) {
+  useVideoSite();
+  m_sites.setShareAnswer(
+      "<a href=\"https://www.iesdouyin.com/share/user/73838190950?u_code=128dfi636&amp;"
+      "sec_uid=MS4wLjABAAAAx9Yb2kQ7mZ1pLr8vT3nW6cH0sE5fJ4uD&amp;utm_source=copy\">Found</a>.\n\n");
+  const std::string link = m_sites.shareLink("user");
+  const CliRun run = cli({"get", "-o", out(), link});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, link + "：已识别为 抖音博主主页 链接，请在 主页窗口 访问\n");
+  EXPECT_TRUE(m_sites.douyinRequests().empty());
+}
+
 TEST_F(CliProgramTest, LinksComeFromStdinForADash) {
   useVideoSite();
   const CliRun run = cli({"info", "--json", "-", kPartsPage},
