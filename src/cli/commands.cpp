@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -93,7 +94,11 @@ int RunGet(const std::vector<std::string>& links, const CliOptions& options,
   DownloadEngine engine;
   engine.setMaxRunning(options.jobs > 0 ? options.jobs : SettingsFile::ParallelDownloads());
   engine.setSegments(SettingsFile::SegmentedDownloads());
-  ProgressDisplay display(stderr, ::isatty(STDERR_FILENO) == 1);
+  winsize terminal{};
+  const bool onTerminal = ::isatty(STDERR_FILENO) == 1;
+  const bool sized = onTerminal && ::ioctl(STDERR_FILENO, TIOCGWINSZ, &terminal) == 0 &&
+                     terminal.ws_col > 0;
+  ProgressDisplay display(stderr, onTerminal, sized ? terminal.ws_col : 80);
   interrupt::SetDownloads(&engine);
 
   bool allDone = true;

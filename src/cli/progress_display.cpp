@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "download/progress_text.h"
+#include "text/utf8_scan.h"
 
 namespace shiliu::cli {
 
@@ -16,9 +17,22 @@ std::string FileName(const std::string& path) {
   return std::filesystem::path(path).filename().string();
 }
 
+// The start of `text` that takes at most `columns` columns.
+std::string FittingStart(const std::string& text, int columns) {
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const Utf8Char next = DecodeUtf8(text, end);
+    columns -= next.valid && next.codePoint < 0x80 ? 1 : 2;
+    if (columns < 0) break;
+    end += next.length;
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace
 
-std::string BarLine(const std::string& name, const DownloadProgressEvent& event, int width) {
+std::string BarLine(const std::string& name, const DownloadProgressEvent& event, int width,
+                    int columns) {
   std::string line;
   if (event.total > 0) {
     const double part = std::clamp(static_cast<double>(event.bytes) / event.total, 0.0, 1.0);
@@ -29,12 +43,12 @@ std::string BarLine(const std::string& name, const DownloadProgressEvent& event,
   } else {
     line = ByteText(event.bytes);
   }
-  line += "  " + ByteText(static_cast<std::int64_t>(event.bytesPerSecond)) + "/s  " + name;
-  return line;
+  line += "  " + ByteText(static_cast<std::int64_t>(event.bytesPerSecond)) + "/s  ";
+  return line + FittingStart(name, columns - 1 - static_cast<int>(line.size()));
 }
 
-ProgressDisplay::ProgressDisplay(std::FILE* out, bool terminal)
-    : m_out(out), m_terminal(terminal) {}
+ProgressDisplay::ProgressDisplay(std::FILE* out, bool terminal, int columns)
+    : m_out(out), m_terminal(terminal), m_columns(columns) {}
 
 void ProgressDisplay::progress(const std::string& path, const DownloadProgressEvent& event) {
   if (!m_terminal) return;
@@ -82,7 +96,7 @@ void ProgressDisplay::drawBars() {
   if (m_terminal) {
     for (const std::string& path : m_order) {
       const Bar& bar = m_bars.at(path);
-      std::fprintf(m_out, "%s\n", BarLine(bar.name, bar.event, kBarWidth).c_str());
+      std::fprintf(m_out, "%s\n", BarLine(bar.name, bar.event, kBarWidth, m_columns).c_str());
       ++m_drawnLines;
     }
   }

@@ -17,7 +17,9 @@ namespace shiliu::cli {
 // download engine reports from its threads.
 class ProgressDisplay {
  public:
-  ProgressDisplay(std::FILE* out, bool terminal);
+  // `columns`: the terminal's width, which no bar reaches, so that none wraps onto a line
+  // the redraw does not count.
+  ProgressDisplay(std::FILE* out, bool terminal, int columns = 80);
 
   // A file's progress; `path` tells the files apart and names them.
   void progress(const std::string& path, const DownloadProgressEvent& event);
@@ -39,6 +41,7 @@ class ProgressDisplay {
 
   std::FILE* m_out;
   const bool m_terminal;
+  const int m_columns;
   std::mutex m_mutex;
   std::vector<std::string> m_order;  // paths of the bars, oldest first
   std::map<std::string, Bar> m_bars;
@@ -47,7 +50,9 @@ class ProgressDisplay {
 };
 
 // A bar line for people: "[#######-------------]  37%  2.1 MB/s  name"; without a known
-// size the bytes so far in place of the bar and percent.
-std::string BarLine(const std::string& name, const DownloadProgressEvent& event, int width);
+// size the bytes so far in place of the bar and percent. The name is cut so that the line
+// takes fewer than `columns` columns, counting every character beyond ASCII as two.
+std::string BarLine(const std::string& name, const DownloadProgressEvent& event, int width,
+                    int columns);
 
 }  // namespace shiliu::cli

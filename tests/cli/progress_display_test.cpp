@@ -38,6 +38,16 @@ TEST(ProgressDisplayTest, ATerminalGetsBarsRedrawnInPlaceAndALineForEachEndedFil
   std::fclose(file);
 }
 
+// A bar that wrapped would leave a line the redraw does not take away.
+TEST(ProgressDisplayTest, ABarNeverReachesTheTerminalsWidth) {
+  const DownloadProgressEvent event{1, 4, 0};
+  const std::string prefix = "[######------------------]  25%  0 B/s  ";
+  EXPECT_EQ(BarLine("1_第一集.mp4", event, 24, 80), prefix + "1_第一集.mp4");
+  EXPECT_EQ(BarLine("1_第一集.mp4", event, 24, prefix.size() + 7), prefix + "1_第一");
+  EXPECT_EQ(BarLine("1_第一集.mp4", event, 24, prefix.size() + 6), prefix + "1_第");
+  EXPECT_EQ(BarLine("1_第一集.mp4", event, 24, 20), prefix);
+}
+
 TEST(ProgressDisplayTest, ElsewhereOnlyTheLinesOfEndedFilesAreWritten) {
   std::FILE* file = std::tmpfile();
   ProgressDisplay display(file, false);
