@@ -248,6 +248,22 @@ TEST_F(CliProgramTest, GetMergesEveryPartOfAPartList) {
                                                        "2_窗口.mp4"}));
 }
 
+TEST_F(CliProgramTest, GetSavesABilibiliVideoOfOnePartAsOneMergedFile) {
+  m_bili.addVideo(
+      {.bvid = "BV1On4y1p7Zz", .title = "单P", .parts = {{.cid = 801, .title = "只有一P"}}});
+  const CliRun run =
+      cli({"get", "-o", out(), "-k", "video,cover", "https://www.bilibili.com/video/BV1On4y1p7Zz"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  std::vector<std::string> saved = Lines(run.out);
+  ASSERT_EQ(saved.size(), 2u) << run.out;
+  std::sort(saved.begin(), saved.end());
+  const std::string base = saved[0].substr(0, saved[0].size() - 4);
+  EXPECT_EQ(saved, (std::vector<std::string>{base + ".jpg", base + ".mp4"}));
+  EXPECT_EQ(fs::u8path(base).filename().string().rfind("单P_", 0), 0u) << base;
+  // Only the merged video and the cover stay: no stream file is left beside them.
+  EXPECT_EQ(FilesIn(out()).size(), 2u);
+}
+
 TEST_F(CliProgramTest, GetSavesAPartsDanmakuAndSubtitlesBesideItsVideo) {
   setting("哔哩CK", "SESSDATA=5e1f%2C1781%2Cab");  // subtitles are listed to logged-in users
   const CliRun run = cli({"get", "-o", out(), "-k", "video,danmaku,subtitles", kPartsPage});
