@@ -10,12 +10,15 @@ namespace shiliu {
 
 // What a download run of the shown result saves: the option boxes, and the kind the last
 // "下" button asked for (RequestedDownload: 0 none, 1 video, 2 cover, 3 music), which
-// stays in force for every later run until another button changes it.
+// stays in force for every later run until another button changes it. Danmaku and
+// subtitles are saved of videos resolved on Bilibili only (bili_side_files.h).
 struct MediaSelection {
   bool video = false;
   bool cover = false;
   bool music = false;
   int requested = 0;
+  bool danmaku = false;
+  bool subtitles = false;
 };
 
 // The files a run of the shown result saves, in the order video (".mp4", or the

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/settings_file.h"
 #include "collection/gui/collection_controls.h"
 #include "collection/gui/collection_window.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
+#include "video/gui/side_file_boxes.h"
 
 namespace shiliu {
 
@@ -41,13 +41,7 @@ CollectionBehaviour::CollectionBehaviour(CollectionWindow& window)
       {kDownloadAllButton, EpisodeDownloadType::kAll}};
   for (const auto& [button, type] : downloadButtons)
     form.onClick(button, [this, type] { m_downloads.start(type); });
-  // The side-file boxes keep their state in the video window's settings.
-  const std::pair<const char*, const char*> sideFileBoxes[] = {{kDanmakuBox, "弹幕"},
-                                                               {kSubtitleBox, "字幕"}};
-  for (const auto& [box, key] : sideFileBoxes) {
-    form.setChecked(box, SettingsFile::ReadFlag(key));
-    form.onClick(box, [&form, box, key] { SettingsFile::WriteFlag(key, form.isChecked(box)); });
-  }
+  WireSideFileBoxes(form);
 
   form.onClick(kExportButton, [this] { m_transfer.exportMarked(); });
   form.onClick(kImportButton, [this] { m_transfer.importFile(); });

@@ -48,9 +48,6 @@ inline constexpr char kDownloadVideoButton[] = "超级按钮_视频";
 inline constexpr char kDownloadCoverButton[] = "超级按钮_封面";
 inline constexpr char kDownloadMusicButton[] = "超级按钮_音频";
 inline constexpr char kDownloadAllButton[] = "超级按钮_全部";
-// A Bilibili row's danmaku and subtitles, saved with whatever a download button saves.
-inline constexpr char kDanmakuBox[] = "选择框_弹幕";
-inline constexpr char kSubtitleBox[] = "选择框_字幕";
 
 inline constexpr char kParseCaption[] = "合集解析";
 inline constexpr char kBusyCaption[] = "解析中";

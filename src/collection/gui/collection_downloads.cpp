@@ -15,6 +15,7 @@
 #include "ui/shell_services.h"
 #include "ui/worker.h"
 #include "video/bilibili_route.h"
+#include "video/gui/side_file_boxes.h"
 
 namespace shiliu {
 
@@ -78,7 +79,7 @@ void CollectionDownloads::begin(EpisodeDownloadType type) {
   // Bilibili video are resolved when they are downloaded, each by a task of its own.
   std::vector<DownloadJob> jobs;
   std::vector<ui::DownloadBatch::Task> parts;
-  const SideFileChoice sides{form.isChecked(kDanmakuBox), form.isChecked(kSubtitleBox)};
+  const SideFileChoice sides = CheckedSideFiles(form);
   m_episodes.clear();
   m_rowNotes = std::make_shared<RowNotes>();
   for (int row = 0; row < form.rowCount(kEpisodeList); ++row) {

@@ -7,14 +7,17 @@
 #include "app/download_names.h"
 #include "app/paths.h"
 #include "bilibili/bili_client.h"
+#include "bilibili/bili_side_files.h"
 #include "download/job_wait.h"
 #include "player/player_control.h"
 #include "ui/downloads.h"
 #include "ui/form.h"
 #include "ui/worker.h"
+#include "video/bilibili_route.h"
 #include "video/gui/post_to_open_window.h"
 #include "video/gui/video_controls.h"
 #include "video/gui/video_window.h"
+#include "video/side_file_lines.h"
 #include "video/stream_pair_save.h"
 
 namespace shiliu {
@@ -35,6 +38,18 @@ DownloadResult Fetch(const std::string& url, const std::string& path, const Medi
   return RunJobAndWait(ui::Downloads(), std::move(job));
 }
 
+// The danmaku and subtitles `selection` asks for of the part the shown link names, whose
+// ids the record does not keep: they are read again from the link.
+std::vector<SideFileReport> SaveShownSideFiles(const VideoRecord& shown,
+                                               const MediaSelection& selection,
+                                               const std::string& base) {
+  const SideFileChoice choice{selection.danmaku, selection.subtitles};
+  if (!choice.any()) return {};
+  const BiliClient client = StoredBiliClient();
+  const BiliResult<BiliPartIds> part = ReadLinkedPart(client, shown.originalLink);
+  return SaveSideFiles(client, choice, part.ok() ? &part.value : nullptr, base);
+}
+
 }  // namespace
 
 BilibiliSaves::BilibiliSaves(VideoWindow& window) : m_window(window) {}
@@ -47,11 +62,13 @@ void BilibiliSaves::start(const VideoRecord& shown, MediaSelection selection, in
   ui::StartWorker([this, &form, shown, selection, orientation, play, detail,
                    finished = std::move(finished)] {
     EnsureDownloadFolder(DownloadRoot());
-    const StreamPairReport report = SaveStreamPair(
-        shown, selection, DownloadRoot() + StampedFileBase(shown.title), &Fetch, &MergeStreamFiles);
-    PostToOpenWindow(form, [this, shown, report, orientation, play, detail, finished] {
+    const std::string base = DownloadRoot() + StampedFileBase(shown.title);
+    const StreamPairReport report =
+        SaveStreamPair(shown, selection, base, &Fetch, &MergeStreamFiles);
+    const std::string lines = BilibiliSaveLines(report, SaveShownSideFiles(shown, selection, base));
+    PostToOpenWindow(form, [this, shown, report, lines, orientation, play, detail, finished] {
       if (!report.videoFile.empty()) m_savedVideos[shown.videoUrl] = report.videoFile;
-      finished(detail, report.Lines());
+      finished(detail, lines);
       if (play && !report.videoFile.empty()) playFile(report.videoFile, orientation);
     });
   });

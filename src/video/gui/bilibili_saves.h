@@ -14,7 +14,8 @@ class VideoWindow;
 // Saving and playing a result resolved on Bilibili. Its video and sound come as two
 // streams that only answer requests carrying the site's headers, which the player cannot
 // send: "视频" is the two streams downloaded with those headers and merged into
-// one MP4, "音乐" the audio stream as ".m4a", "封面" the cover, and the player plays the
+// one MP4, "音乐" the audio stream as ".m4a", "封面" the cover, "弹幕" and "字幕" the part's
+// danmaku and subtitles beside the video (bili_side_files.h), and the player plays the
 // merged file once it is saved. Files saved in this session are played again without a
 // second download. Used on the UI thread.
 class BilibiliSaves {

@@ -3,6 +3,7 @@
 #include "ui/clipboard.h"
 #include "ui/form.h"
 #include "ui/worker.h"
+#include "video/gui/side_file_boxes.h"
 #include "video/gui/video_controls.h"
 #include "video/gui/video_intake.h"
 #include "video/gui/video_options.h"
@@ -48,6 +49,7 @@ VideoBehaviour::VideoBehaviour(VideoWindow& window)
     form.onClick(button, [this, kind] { m_downloads.RequestDownload(kind); });
   }
   WireVideoOptions(form);
+  WireSideFileBoxes(form);
 
   ui::StartWorker([this] { LoadVideoWindowState(m_window); });
 }

@@ -7,6 +7,7 @@
 #include "ui/form.h"
 #include "video/bilibili_route.h"
 #include "video/gui/shown_result.h"
+#include "video/gui/side_file_boxes.h"
 #include "video/gui/video_controls.h"
 #include "video/gui/video_window.h"
 #include "video/work_named_lines.h"
@@ -28,8 +29,13 @@ VideoRecord VideoDownloads::shownRecord() const {
 
 MediaSelection VideoDownloads::currentSelection() const {
   const ui::Form& form = m_window.form();
-  return {form.isChecked(kVideoBox), form.isChecked(kCoverBox), form.isChecked(kMusicBox),
-          m_requested};
+  const SideFileChoice sides = CheckedSideFiles(form);
+  return {form.isChecked(kVideoBox),
+          form.isChecked(kCoverBox),
+          form.isChecked(kMusicBox),
+          m_requested,
+          sides.danmaku,
+          sides.subtitles};
 }
 
 void VideoDownloads::startBilibili(const MediaSelection& selection, bool play) {

@@ -22,6 +22,7 @@
 #include "ui/framed_window.h"
 #include "ui/message_box.h"
 #include "ui/theme.h"
+#include "video/gui/side_file_boxes.h"
 
 namespace shiliu::test {
 namespace {
