@@ -28,6 +28,9 @@ inline constexpr char kPlayCountEdit[] = "编辑框1_播放次";
 inline constexpr char kServiceRouteRadio[] = "单选框_接口3";
 inline constexpr char kDouyinRouteRadio[] = "单选框_本地1";
 inline constexpr char kCookieButton[] = "超级按钮_CK";
+// The Bilibili stream choosers: the highest quality and the codec.
+inline constexpr char kQualityChooser[] = "组合框_清晰度";
+inline constexpr char kCodecChooser[] = "组合框_编码";
 
 // Download buttons of the video, cover and music rows.
 inline constexpr char kDownloadVideoButton[] = "超级按钮7";

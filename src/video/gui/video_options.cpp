@@ -59,6 +59,12 @@ void WireVideoOptions(ui::Form& form) {
   form.onClick(kServiceRouteRadio, [] { SettingsFile::Write(kVideoSection, "默认接口", "3"); });
   form.onClick(kDouyinRouteRadio, [] { SettingsFile::Write(kVideoSection, "默认接口", "4"); });
   form.onClick(kCookieButton, [&form] { StoreCookieFromClipboard(form); });
+  form.onItemChosen(kQualityChooser, [](const std::string& text) {
+    SettingsFile::Write(kVideoSection, kBiliQualityKey, text);
+  });
+  form.onItemChosen(kCodecChooser, [](const std::string& text) {
+    SettingsFile::Write(kVideoSection, kBiliCodecKey, text);
+  });
 }
 
 }  // namespace shiliu

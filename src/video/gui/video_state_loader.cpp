@@ -32,6 +32,9 @@ void LoadVideoWindowState(VideoWindow& window) {
   form.setChecked(kCoverBox, SettingsFile::ReadFlag("封面"));
   form.setChecked(kMusicBox, SettingsFile::ReadFlag("音频"));
   form.setChecked(kAutoplayBox, SettingsFile::ReadFlag("自动播放"));
+  const StreamPreference streams = SettingsFile::BilibiliStreamPreference();
+  form.setText(kQualityChooser, QualityCapName(streams.quality));
+  form.setText(kCodecChooser, VideoCodecName(streams.codec));
   // The players belong to the UI thread; they keep a count given before they are created.
   PostToOpenWindow(form, [&window, count = IntegerOfText(playCount)] {
     window.portraitPlayer().setPlayCount(count);

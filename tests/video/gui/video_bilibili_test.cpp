@@ -10,7 +10,9 @@
 #include "support/gui/gui_actions.h"
 #include "support/media_probe.h"
 #include "support/sample_streams.h"
+#include "support/temp_dir.h"
 #include "ui/form.h"
+#include "video/stream_pair_save.h"
 #include "video/gui/video_controls.h"
 #include "video/gui/video_window.h"
 #include "video/gui/video_window_fixture.h"
@@ -171,6 +173,39 @@ TEST_F(VideoBilibiliTest, SavedVideoIsOneFileWithPictureAndSound) {
           .ends_with("【 视 频 】：下载成功！1080P 高清 · AVC\r\n【 封 面 】：下载成功！\r\n"
                      "【 音 乐 】：下载成功！"));
   EXPECT_FALSE(form().isVisible(kLoadingPicture));
+}
+
+// The quality and codec chosen in the window are kept in the settings and shown again in
+// a new window; the next parse takes the stream they ask for (720P in AV1, the low sample
+// stream: 1080P in AVC is offered too) and the saved video is exactly those streams
+// merged, its line naming them.
+TEST_F(VideoBilibiliTest, ChosenQualityAndCodecSaveThatStream) {
+  SettingsFile::WriteFlag("视频", true);
+  SettingsFile::WriteFlag("自动播放", false);
+  openWindow();
+  EXPECT_EQ(form().text(kQualityChooser), "最高");
+  EXPECT_EQ(form().text(kCodecChooser), "AVC");
+  ASSERT_TRUE(ChooseItem(form(), kQualityChooser, "720P"));
+  ASSERT_TRUE(ChooseItem(form(), kCodecChooser, "AV1"));
+  EXPECT_EQ(SettingsFile::Read(kVideoSection, "B站清晰度"), "720P");
+  EXPECT_EQ(SettingsFile::Read(kVideoSection, "B站编码"), "AV1");
+  closeWindow();
+
+  openWindow();
+  EXPECT_EQ(form().text(kQualityChooser), "720P");
+  EXPECT_EQ(form().text(kCodecChooser), "AV1");
+  parse(kPage);
+  EXPECT_EQ(form().text(kVideoLabel), m_bili.origin() + "/media/279786/video-low.m4s");
+  const std::vector<std::string> files = downloadedFiles();
+  ASSERT_EQ(files.size(), 1u);
+  const SampleStreams& served = BiliSampleStreams();
+  const TempDir scratch;
+  const std::string expected = scratch.file("expected.mp4");
+  ASSERT_EQ(MergeStreamFiles(served.lowVideoPath, served.audioPath, expected), "");
+  EXPECT_EQ(FileBytes(downloadFolder() + files[0]), FileBytes(expected));
+  EXPECT_EQ(ProbeMedia(downloadFolder() + files[0]).videoHeight, kLowSampleHeight);
+  EXPECT_TRUE(form().text(kPortraitDetail).ends_with("【 视 频 】：下载成功！720P 高清 · AV1\r\n"))
+      << form().text(kPortraitDetail);
 }
 
 // Automatic playback cannot stream what needs the site's headers: the video is saved and

@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 #include <fstream>
 #include <sstream>
@@ -136,6 +138,28 @@ TEST_F(VideoScreenshot, DISABLED_ImagePostWindow) {
   // The second picture of the show is on screen.
   WaitUntil([] { return false; }, std::chrono::milliseconds(3000));
   ASSERT_TRUE(form().window()->grab().save(QString::fromLocal8Bit(output), "PNG"));
+}
+
+// The bottom row of the window on the B站 route with the quality chooser's list open
+// over it: the screen around the row, as the list is a window of its own and reaches
+// below the window.
+TEST_F(VideoScreenshot, DISABLED_BilibiliChoosers) {
+  const char* output = std::getenv("SHILIU_SCREENSHOT");
+  ASSERT_NE(output, nullptr) << "SHILIU_SCREENSHOT names the PNG to write";
+  ui::theme::Apply(*qApp);
+  SettingsFile::Write(kVideoSection, "默认接口", "3");
+  SettingsFile::Write(kVideoSection, kBiliQualityKey, "1080P");
+  SettingsFile::Write(kVideoSection, kBiliCodecKey, "HEVC");
+  openWindow();
+  auto* quality = qobject_cast<QComboBox*>(form().widget(kQualityChooser));
+  ASSERT_NE(quality, nullptr);
+  quality->showPopup();
+  WaitUntil([] { return false; }, std::chrono::milliseconds(500));
+  const QRect window = form().window()->frameGeometry();
+  const QRect area = window.adjusted(0, window.height() - 120, 0, 56);
+  const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(
+      0, area.x(), area.y(), area.width(), area.height());
+  ASSERT_TRUE(screen.save(QString::fromLocal8Bit(output), "PNG"));
 }
 
 }  // namespace
