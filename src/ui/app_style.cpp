@@ -36,7 +36,7 @@ constexpr int kLabelPadding = 4;        // beside the text of a boxed label or a
 constexpr int kCompactEditPadding = 1;  // a line edit a few characters wide
 constexpr int kCheckSpacing = 4;        // between a check box's mark and its caption
 constexpr int kRadioSpacing = 3;        // between a radio button's mark and its caption
-constexpr int kComboArrowInset = 3;   // between a combo box's arrow and its arrow area
+constexpr int kComboArrowInset = 3;     // between a combo box's arrow and its arrow area
 constexpr int kCompactFontPixels = 11;
 constexpr int kTitleFontPixels = 14;
 constexpr int kQuoteFontPixels = 13;
@@ -242,9 +242,9 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
     DrawRounded(painter, option->rect, kCornerRadius, theme::Surface(),
                 active ? theme::Accent() : theme::Border());
     QStyleOption arrow = *option;
-    arrow.rect = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget)
-                     .adjusted(kComboArrowInset, kComboArrowInset, -kComboArrowInset,
-                               -kComboArrowInset);
+    arrow.rect =
+        subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget)
+            .adjusted(kComboArrowInset, kComboArrowInset, -kComboArrowInset, -kComboArrowInset);
     arrow.palette.setColor(QPalette::ButtonText, theme::MutedText());
     proxy()->drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
     return;

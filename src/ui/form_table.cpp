@@ -8,7 +8,7 @@ namespace {
 
 const std::set<std::string, std::less<>> kKinds = {
     "超级按钮", "图形按钮", "标签",       "透明标签", "图片框",     "外形框", "选择框",
-    "单选框",   "编辑框",   "超级列表框", "时钟",     "通用对话框", "客户", "组合框"};
+    "单选框",   "编辑框",   "超级列表框", "时钟",     "通用对话框", "客户",   "组合框"};
 
 bool IsContainerKind(const std::string& kind) { return kind == "图片框" || kind == "外形框"; }
 

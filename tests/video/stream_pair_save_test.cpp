@@ -216,8 +216,8 @@ TEST(SaveStreamPair, TheLineOfAVideoSavedNowNamesItsStream) {
     streams.mergeWorks = c.mergeWorks;
     VideoRecord shown{"标题", "c", "v", "a", "https://www.bilibili.com/video/BV1x", 1};
     shown.streamName = "720P 高清 · AV1";
-    const StreamPairReport report = SaveStreamPair(shown, {.video = true}, dir.file("b"),
-                                                   streams.fetch(), streams.merge());
+    const StreamPairReport report =
+        SaveStreamPair(shown, {.video = true}, dir.file("b"), streams.fetch(), streams.merge());
     EXPECT_EQ(report.Lines(), c.lines);
   }
 }

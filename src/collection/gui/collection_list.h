@@ -11,10 +11,10 @@ class CoverLoader;
 // The episode list's events and the buttons that act on it: a click shows the episode's
 // details and cover (in the box that fits its shape) and puts the collection's link on
 // the clipboard, and for a part whose video a batch saved, which stream it was
-// (CollectionDownloads::savedStream); a double click plays the episode once in the fitting player (a part of
-// a Bilibili video plays its saved file, or says that it is not saved yet); a right
-// click explains how to download; "全选" and "反选" set the check marks. Every handler
-// does nothing while no row with a number is current. UI thread only.
+// (CollectionDownloads::savedStream); a double click plays the episode once in the
+// fitting player (a part of a Bilibili video plays its saved file, or says that it is
+// not saved yet); a right click explains how to download; "全选" and "反选" set the check
+// marks. Every handler does nothing while no row with a number is current. UI thread only.
 class CollectionList {
  public:
   CollectionList(CollectionWindow& window, CoverLoader& covers,

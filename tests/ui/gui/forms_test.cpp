@@ -403,7 +403,8 @@ TEST(Forms, ComboBoxesOfferTheirItemsAndTellTheUsersChoice) {
   EXPECT_EQ(items("组合框_编码"), (std::vector<std::string>{"AVC", "HEVC", "AV1"}));
 
   std::vector<std::string> chosen;
-  video->onItemChosen("组合框_清晰度", [&chosen](const std::string& text) { chosen.push_back(text); });
+  video->onItemChosen("组合框_清晰度",
+                      [&chosen](const std::string& text) { chosen.push_back(text); });
   video->setText("组合框_清晰度", "720P");
   EXPECT_EQ(video->text("组合框_清晰度"), "720P");
   video->setText("组合框_清晰度", "8K");  // not an item: the box keeps what it shows
