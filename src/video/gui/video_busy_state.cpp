@@ -22,4 +22,6 @@ void RestoreParseIdle(ui::Form& form) {
   form.setVisible(kLoadingPicture, false);
 }
 
+bool ParseIdle(const ui::Form& form) { return form.text(kParseButton) == kParseCaption; }
+
 }  // namespace shiliu

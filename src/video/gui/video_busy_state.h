@@ -14,4 +14,8 @@ void ShowParseBusy(ui::Form& form);
 // Back to idle: caption "一 键 解 析", button enabled, loading picture hidden. Any thread.
 void RestoreParseIdle(ui::Form& form);
 
+// Whether no parse runs, neither a single link's nor a queue's: the button shows its idle
+// caption (a queue keeps it enabled under "停止队列", so being enabled does not tell).
+bool ParseIdle(const ui::Form& form);
+
 }  // namespace shiliu

@@ -7,6 +7,7 @@
 #include "ui/form.h"
 #include "video/bilibili_route.h"
 #include "video/gui/shown_result.h"
+#include "video/gui/video_busy_state.h"
 #include "video/gui/side_file_boxes.h"
 #include "video/gui/video_controls.h"
 #include "video/gui/video_window.h"
@@ -145,8 +146,8 @@ void VideoDownloads::finish(std::list<Run>::iterator run) {
 
 void VideoDownloads::endRun() {
   ui::Form& form = m_window.form();
-  // The loading picture stays while another download or a parse still runs.
-  if (--m_running == 0 && form.isEnabled(kParseButton)) form.setVisible(kLoadingPicture, false);
+  // The loading picture stays while another download or a parse (or a queue) still runs.
+  if (--m_running == 0 && ParseIdle(form)) form.setVisible(kLoadingPicture, false);
 }
 
 }  // namespace shiliu
