@@ -1,5 +1,7 @@
 #include "bilibili/bili_bangumi.h"
 
+#include <vector>
+
 #include "bilibili/bili_answer.h"
 
 namespace shiliu {
@@ -62,6 +64,27 @@ BiliResult<BiliListPage> ReadBangumiSeason(std::string_view body) {
     if (!item.episodeId.empty()) page.items.push_back(std::move(item));
   }
   page.total = static_cast<int>(page.items.size());
+  return result;
+}
+
+BiliResult<BiliPartIds> ReadBangumiEpisodePart(std::string_view body,
+                                               const std::string& episodeId) {
+  BiliResult<BiliPartIds> result;
+  const nlohmann::json season = ListPayload(body, "result", &result.error, &result.apiCode);
+  if (!result.ok()) return result;
+  std::vector<const nlohmann::json*> lists = {&ArrayMember(season, "episodes")};
+  for (const nlohmann::json& section : ArrayMember(season, "section"))
+    lists.push_back(&ArrayMember(section, "episodes"));
+  for (const nlohmann::json* episodes : lists) {
+    for (const nlohmann::json& episode : *episodes) {
+      if (EpisodeId(episode) != episodeId) continue;
+      result.value = {TextMember(episode, "bvid"), IntegerMember(episode, "cid"),
+                      IntegerMember(episode, "aid")};
+      if (result.value.cid <= 0) result.error = BiliError::kBadAnswer;
+      return result;
+    }
+  }
+  result.error = BiliError::kBadAnswer;
   return result;
 }
 

@@ -6,6 +6,7 @@
 #include "bilibili/bili_error.h"
 #include "bilibili/bili_list_page.h"
 #include "bilibili/bili_streams.h"
+#include "bilibili/bili_view.h"
 
 namespace shiliu {
 
@@ -14,6 +15,12 @@ namespace shiliu {
 // "第<title>话 <long_title>" where the title is a number (else "<title> <long_title>"),
 // with its episode id and badge. All on one page.
 BiliResult<BiliListPage> ReadBangumiSeason(std::string_view body);
+
+// The ids of episode `episodeId` (digits) from its season's answer (pgc/view/web/season):
+// its cid, bvid and aid, the episode found among episodes[] or, for an extra (PV, OP),
+// among the episodes of section[]. kBadAnswer when the season has no such episode or
+// names no cid for it.
+BiliResult<BiliPartIds> ReadBangumiEpisodePart(std::string_view body, const std::string& episodeId);
 
 // The season id a bangumi media page names (pgc/review/user: result.media.season_id),
 // as digits; kBadAnswer when there is none.

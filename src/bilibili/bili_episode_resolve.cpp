@@ -43,6 +43,14 @@ BiliResult<BiliResolution> ResolveBangumiEpisode(const BiliClient& client,
   return result;
 }
 
+BiliResult<BiliPartIds> FetchBangumiEpisodePart(const BiliClient& client,
+                                                const std::string& episodeId) {
+  const BiliRequest request = BangumiSeasonRequest("ep" + episodeId);
+  const BiliResult<std::string> answer = client.fetch(request.path, request.params, request.sign);
+  if (!answer.ok()) return Failure<BiliPartIds>(answer.error, answer.apiCode);
+  return ReadBangumiEpisodePart(answer.value, episodeId);
+}
+
 BiliResult<BiliResolution> ResolveRowAddress(const BiliClient& client, const std::string& address) {
   const std::string episode = BangumiEpisodeOf(address);
   return episode.empty() ? ResolveBiliLink(client, address)

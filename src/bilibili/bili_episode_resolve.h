@@ -18,6 +18,12 @@ std::string BangumiEpisodeOf(const std::string& address);
 BiliResult<BiliResolution> ResolveBangumiEpisode(const BiliClient& client,
                                                  const std::string& episodeId);
 
+// The ids of a bangumi episode's part, which its danmaku and subtitles are asked for
+// with: the playurl answer names none, so they are read from the episode's entry in its
+// season (pgc/view/web/season?ep_id=, ReadBangumiEpisodePart).
+BiliResult<BiliPartIds> FetchBangumiEpisodePart(const BiliClient& client,
+                                                const std::string& episodeId);
+
 // The streams of the row address of a list: a video page (ResolveBiliLink) or a bangumi
 // episode (ResolveBangumiEpisode).
 BiliResult<BiliResolution> ResolveRowAddress(const BiliClient& client, const std::string& address);

@@ -42,10 +42,16 @@ SideFileReport SaveDanmaku(const BiliClient& client, std::int64_t cid, const std
   return Report(kDanmakuMedia, saved);
 }
 
-SideFileReport SaveSubtitles(const BiliClient& client, const std::string& bvid, std::int64_t cid,
+SideFileReport SaveSubtitles(const BiliClient& client, const BiliPartIds& part,
                              const std::string& base) {
-  const BiliResult<std::string> body =
-      client.fetch("/x/player/wbi/v2", {{"bvid", bvid}, {"cid", std::to_string(cid)}}, true);
+  BiliClient::Params params;
+  if (part.bvid.empty()) {
+    params.emplace_back("aid", std::to_string(part.aid));
+  } else {
+    params.emplace_back("bvid", part.bvid);
+  }
+  params.emplace_back("cid", std::to_string(part.cid));
+  const BiliResult<std::string> body = client.fetch("/x/player/wbi/v2", params, true);
   if (!body.ok()) return Report(kSubtitleMedia, false);
   const BiliResult<SubtitleList> list = ReadSubtitleList(body.value);
   if (!list.ok()) return Report(kSubtitleMedia, false);
@@ -78,7 +84,7 @@ BiliResult<BiliPartIds> ReadLinkedPart(const BiliClient& client, std::string_vie
     result.apiCode = video.apiCode;
     return result;
   }
-  result.value = {video.value.bvid, FindPage(video.value, link.value.page)->cid};
+  result.value = {video.value.bvid, FindPage(video.value, link.value.page)->cid, video.value.aid};
   return result;
 }
 
@@ -90,7 +96,7 @@ std::vector<SideFileReport> SaveSideFiles(const BiliClient& client, SideFileChoi
                                       : Report(kDanmakuMedia, false));
   }
   if (choice.subtitles) {
-    reports.push_back(part != nullptr ? SaveSubtitles(client, part->bvid, part->cid, base)
+    reports.push_back(part != nullptr ? SaveSubtitles(client, *part, base)
                                       : Report(kSubtitleMedia, false));
   }
   return reports;

@@ -24,22 +24,17 @@ struct SideFileReport {
 // base + ".ass".
 SideFileReport SaveDanmaku(const BiliClient& client, std::int64_t cid, const std::string& base);
 
-// Every CC subtitle of part `cid` of video `bvid` (the signed x/player/wbi/v2 lists them)
-// as SRT at base + "." + language + ".srt" ("视频.zh-CN.srt"). A part without subtitles
-// is no failure: its line says there are none. When the list is empty because only a
-// logged-in user sees it (need_login_subtitle), the line says a login is needed.
-SideFileReport SaveSubtitles(const BiliClient& client, const std::string& bvid, std::int64_t cid,
+// Every CC subtitle of the part `part` names (the signed x/player/wbi/v2 lists them, asked
+// by its video's bvid, else its aid) as SRT at base + "." + language + ".srt"
+// ("视频.zh-CN.srt"). A part without subtitles is no failure: its line says there are
+// none. When the list is empty because only a logged-in user sees it
+// (need_login_subtitle), the line says a login is needed.
+SideFileReport SaveSubtitles(const BiliClient& client, const BiliPartIds& part,
                              const std::string& base);
 
 // The lines of those two cases.
 inline constexpr char kNoSubtitlesLine[] = "【 字 幕 】：该视频没有字幕";
 inline constexpr char kSubtitlesNeedLoginLine[] = "【 字 幕 】：需登录B站后才能下载字幕";
-
-// The ids the side files of a part are asked for with.
-struct BiliPartIds {
-  std::string bvid;
-  std::int64_t cid = 0;
-};
 
 // Reads the link (ReadVideoLink) and the video's facts, and picks the part the link
 // names (the first one when it names none).

@@ -25,7 +25,16 @@ struct BiliVideo {
   std::int64_t aid = 0;
   std::string title;
   std::string cover;  // "pic", made an https address
+  std::string owner;  // the uploader's name, "owner.name"
   std::vector<BiliPage> pages;
+};
+
+// The ids a part's danmaku and subtitles are asked for with: the part's cid and its
+// video's bvid, or its aid where no bvid is known.
+struct BiliPartIds {
+  std::string bvid;
+  std::int64_t cid = 0;
+  std::int64_t aid = 0;
 };
 
 // Reads a view answer (UTF-8 JSON). A "code" other than 0 gives its error kind; a

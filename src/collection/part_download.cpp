@@ -53,22 +53,30 @@ std::vector<DownloadEnd> SavePart(const BiliClient& client, const EpisodeRow& pa
   // site cannot be reached.
   const bool videoSaved = selection.video && MergedVideoSaved(base);
   if (videoSaved) selection.video = false;
+  const std::string episode = BangumiEpisodeOf(part.videoUrl);
   VideoRecord shown;
   shown.title = part.title;
   StreamTags tags;
   std::optional<BiliPartIds> ids;
-  if (selection.video || selection.music || sides.any()) {
+  // A video's resolution names its part; a bangumi episode's names none, so the ids of
+  // its side files are read from its season below.
+  if (selection.video || selection.music || (sides.any() && episode.empty())) {
     const BiliResult<BiliResolution> resolved = ResolveRowAddress(client, part.videoUrl);
     if (resolved.ok()) {
       shown = ToVideoRecord(resolved.value, part.videoUrl);
       if (shown.title.empty()) shown.title = part.title;  // an episode's is the list's
       tags = {StreamTag(resolved.value.choice.video), StreamTag(resolved.value.choice.audio)};
-      // A bangumi episode's resolution names no part.
-      if (resolved.value.page.cid != 0) ids = {resolved.value.video.bvid, resolved.value.page.cid};
+      if (episode.empty()) {
+        ids = {resolved.value.video.bvid, resolved.value.page.cid, resolved.value.video.aid};
+      }
     } else {
       selection.video = selection.music = false;  // nothing to fetch them from
       if (refusal != nullptr) *refusal = PartRefusalStatus(resolved.error);
     }
+  }
+  if (sides.any() && !episode.empty()) {
+    const BiliResult<BiliPartIds> episodePart = FetchBangumiEpisodePart(client, episode);
+    if (episodePart.ok()) ids = episodePart.value;
   }
   shown.coverUrl = part.coverUrl;
 

@@ -16,8 +16,8 @@ namespace shiliu {
 // and music are resolved when it is downloaded (ResolveRowAddress): "视频" is the part's
 // streams merged into one MP4, "音乐" its audio stream as ".m4a", "封面" the video's
 // cover; every request carries the Bilibili headers. With any button, the side files
-// `sides` asks for are saved too: "弹幕" and "字幕" of a video's part (bili_side_files.h;
-// a bangumi episode's fail). The files are named like an episode's,
+// `sides` asks for are saved too: "弹幕" and "字幕" of the part (bili_side_files.h), an
+// episode's by the ids its season gives it. The files are named like an episode's,
 // NumberedFileBase(number, title) and the extension, in `folder` (UTF-8, ending in "/").
 
 // The items `type` and `sides` select of the part, in the order video, cover, music,
@@ -27,9 +27,10 @@ std::vector<DownloadJob> PartItems(const EpisodeRow& part, EpisodeDownloadType t
                                    const std::string& folder, int row, SideFileChoice sides = {});
 
 // Saves the items of PartItems(part, type, folder, row, sides) and tells how each ended,
-// in that order. The page address is resolved on `client` only when music, a side file,
-// or a video not yet saved whole (MergedVideoSaved), is asked for; when that fails, those
-// items fail and the cover is still fetched. A video saved whole is already present without any
+// in that order. The page address is resolved on `client` only when music, a video's
+// side file, or a video not yet saved whole (MergedVideoSaved), is asked for; when that
+// fails, those items fail and the cover is still fetched. An episode's side files need
+// only its season. A video saved whole is already present without any
 // request. Every file is fetched through `fetch`, as a job of the row named by the item it serves.
 // When the site refuses the streams for a reason the row should show (members only, a
 // region lock), *refusal (when given) receives the status word (PartRefusalStatus). When

@@ -200,7 +200,9 @@ constexpr char kBangumiSeason[] = R"({"code":0,"message":"success","result":{
     {"aid":32836146,"badge":"限免","bvid":"BV1YW411m7yX","cid":57467568,
      "cover":"http://i0.hdslb.com/bfs/archive/e3.jpg","id":250462,"long_title":"番外",
      "status":2,"title":"SP"}],
-  "section":[]}})";
+  "section":[{"id":71207,"title":"PV","type":1,"episode_id":0,"episodes":[
+    {"aid":32830071,"badge":"","cid":57460031,"cover":"http://i0.hdslb.com/bfs/archive/pv.jpg",
+     "id":1183621,"long_title":"","status":2,"title":"PV1"}]}]}})";
 
 TEST(BiliListPageTest, BangumiEpisodesComeFromResult) {
   const BiliResult<BiliListPage> page = ReadBangumiSeason(kBangumiSeason);
@@ -232,6 +234,32 @@ TEST(BiliListPageTest, BangumiEpisodesComeFromResult) {
       R"({"code":0,"message":"success","result":{"media":{"media_id":22089,"season_id":25739,
           "title":"山海小镇","new_ep":{"id":250462,"index":"SP"}}}})");
   EXPECT_EQ(media.value, "25739");
+}
+
+TEST(BiliListPageTest, AnEpisodesPartIdsComeFromItsEntryInTheSeason) {
+  const struct {
+    const char* episode;
+    BiliError error;
+    BiliPartIds ids;
+  } cases[] = {
+      {"250460", BiliError::kNone, {"BV1YW411m7yV", 57467566, 32836144}},
+      {"9007199254741", BiliError::kNone, {"BV1YW411m7yW", 57467567, 32836145}},
+      // An extra listed only in a section, without a bvid.
+      {"1183621", BiliError::kNone, {"", 57460031, 32830071}},
+      {"250463", BiliError::kBadAnswer, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.episode);
+    const BiliResult<BiliPartIds> part = ReadBangumiEpisodePart(kBangumiSeason, c.episode);
+    EXPECT_EQ(part.error, c.error);
+    if (!part.ok()) continue;
+    EXPECT_EQ(part.value.bvid, c.ids.bvid);
+    EXPECT_EQ(part.value.cid, c.ids.cid);
+    EXPECT_EQ(part.value.aid, c.ids.aid);
+  }
+  const BiliResult<BiliPartIds> refused =
+      ReadBangumiEpisodePart(R"({"code":-404,"message":"啥都木有"})", "250460");
+  EXPECT_EQ(refused.error, BiliError::kUnavailable);
 }
 
 // The streams of an episode as v2 answers them (under video_info) and as the older

@@ -73,23 +73,31 @@ TEST_F(BiliSideFilesTest, DanmakuOfAPartTheSiteDoesNotKnowFails) {
 }
 
 TEST_F(BiliSideFilesTest, EverySubtitleALoggedInUserSeesIsSavedAsSrtByLanguage) {
-  const SideFileReport report =
-      SaveSubtitles(client(kCookie), "BV1sF4y1d7Ab", 30112, dir.file("带字幕的两集"));
-  EXPECT_TRUE(report.saved);
-  EXPECT_EQ(report.line, kSubtitleMedia.savedLine);
-  EXPECT_EQ(read("带字幕的两集.zh-CN.srt"),
-            "1\n00:00:00,500 --> 00:00:02,250\n你好\n\n2\n00:00:02,250 --> 00:00:04,000\n再见\n\n");
-  const test::SubtitleFacts ai = test::ProbeSubtitles(dir.file("带字幕的两集.ai-zh.srt"));
-  EXPECT_EQ(ai.codec, "subrip");
-  EXPECT_EQ(ai.events, 1);
+  // The video is named by its bvid, or by its aid where no bvid is known.
+  const std::pair<const char*, BiliPartIds> parts[] = {
+      {"by bvid", {.bvid = "BV1sF4y1d7Ab", .cid = 30112}},
+      {"by aid", {.bvid = "", .cid = 30112, .aid = 872340011}}};
+  for (const auto& [name, part] : parts) {
+    SCOPED_TRACE(name);
+    const SideFileReport report = SaveSubtitles(client(kCookie), part, dir.file(name));
+    EXPECT_TRUE(report.saved);
+    EXPECT_EQ(report.line, kSubtitleMedia.savedLine);
+    EXPECT_EQ(
+        read(std::string(name) + ".zh-CN.srt"),
+        "1\n00:00:00,500 --> 00:00:02,250\n你好\n\n2\n00:00:02,250 --> 00:00:04,000\n再见\n\n");
+    const test::SubtitleFacts ai = test::ProbeSubtitles(dir.file(std::string(name) + ".ai-zh.srt"));
+    EXPECT_EQ(ai.codec, "subrip");
+    EXPECT_EQ(ai.events, 1);
+  }
 }
 
 TEST_F(BiliSideFilesTest, SubtitleLinesForAGuestAndForAPartWithoutSubtitles) {
-  const SideFileReport guest = SaveSubtitles(client(), "BV1sF4y1d7Ab", 30112, dir.file("客"));
+  const SideFileReport guest = SaveSubtitles(client(), {"BV1sF4y1d7Ab", 30112}, dir.file("客"));
   EXPECT_FALSE(guest.saved);
   EXPECT_EQ(guest.line, kSubtitlesNeedLoginLine);
 
-  const SideFileReport none = SaveSubtitles(client(kCookie), "BV1sF4y1d7Ab", 30111, dir.file("无"));
+  const SideFileReport none =
+      SaveSubtitles(client(kCookie), {"BV1sF4y1d7Ab", 30111}, dir.file("无"));
   EXPECT_TRUE(none.saved) << "no subtitles is no failure";
   EXPECT_EQ(none.line, kNoSubtitlesLine);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
@@ -101,6 +109,7 @@ TEST_F(BiliSideFilesTest, TheLinkedPartIsThePartTheLinkNames) {
   ASSERT_TRUE(second.ok());
   EXPECT_EQ(second.value.bvid, "BV1sF4y1d7Ab");
   EXPECT_EQ(second.value.cid, 30112);
+  EXPECT_EQ(second.value.aid, 872340011);
   EXPECT_EQ(ReadLinkedPart(client(), "https://www.bilibili.com/video/BV1sF4y1d7Ab").value.cid,
             30111);
   EXPECT_EQ(ReadLinkedPart(client(), "https://www.bilibili.com/video/BV1zz411z7zz").error,

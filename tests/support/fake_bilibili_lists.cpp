@@ -254,9 +254,10 @@ void FakeBilibiliSite::serveBangumi() {
       for (const FakeBangumiEpisode& episode : bangumi.episodes) {
         const std::string page =
             "https://www.bilibili.com/bangumi/play/ep" + std::to_string(episode.id);
-        episodes.push_back({{"aid", 32836144},
+        episodes.push_back({{"aid", episode.aid},
                             {"badge", episode.badge},
                             {"badge_type", 0},
+                            {"bvid", episode.bvid},
                             {"cid", episode.cid},
                             {"cover", "http:" + origin().substr(6) + "/media/cover.jpg"},
                             {"dimension", {{"width", 1920}, {"height", 1080}, {"rotate", 0}}},

@@ -47,6 +47,7 @@ struct FakeBiliVideo {
   int viewCode = 0;        // a "code" other than 0 refuses the view request with it
   int playurlCode = 0;     // likewise for the playurl request
   bool wholeFile = false;  // playurl answers with a durl MP4 instead of DASH streams
+  std::string owner{};     // the uploader's name, view's "owner.name"
 };
 
 // A list of videos: an uploader's space, a favourites folder, a season or a series. Its
@@ -68,6 +69,10 @@ struct FakeBangumiEpisode {
   std::string badge{};        // "会员" for a members-only one
   int playCode = 0;           // -10403 refuses its streams
   std::string playMessage{};  // with this message ("大会员专享限制", "…地区不可观看！")
+  // The video the site keeps the episode as: its danmaku and subtitles are those of the
+  // part `cid` of the video added (addVideo) under this bvid.
+  std::string bvid = "BV1Kb411W75N";
+  std::int64_t aid = 32836144;
 };
 
 // A fake Bilibili on one trusted HTTPS test server (call UseTestCa first):

@@ -167,6 +167,51 @@ TEST_F(CollectionBiliListsTest, BangumiMembersOnlyEpisodeFailsSayingSo) {
   EXPECT_EQ(boxTexts().back(), "成功 : 1  个\r\n失败 : 2  个\r\n\r\n是否 打开 所在目录?");
 }
 
+// With 弹幕 and 字幕 checked, a bangumi episode gets its danmaku (ASS and the served XML)
+// and its subtitles beside its video, asked for by the cid and bvid its season names.
+TEST_F(CollectionBiliListsTest, BangumiEpisodeSavesItsDanmakuAndSubtitles) {
+  SettingsFile::Write(kVideoSection, "弹幕", "真");
+  SettingsFile::Write(kVideoSection, "字幕", "真");
+  SettingsFile::Write(kVideoSection, "哔哩CK", "SESSDATA=5b1d9e3a%2C1767225600%2Cc4e2a*b1");
+  m_bili.addVideo(
+      {.bvid = "BV1sh4y1X7eP",
+       .aid = 32836190,
+       .title = "山海小镇：第1话 来到小镇",
+       .parts = {{.cid = 921,
+                  .title = "正片",
+                  .danmakuXml =
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><i><chatserver>chat.bilibili.com"
+                      "</chatserver><chatid>921</chatid><mission>0</mission><maxlimit>3000"
+                      "</maxlimit><state>0</state><real_name>0</real_name><source>k-v</source>"
+                      "<d p=\"1.20000,1,25,16777215,1718100000,0,5d1c0e2f,35191000000000001,10\">"
+                      "小镇来了</d></i>",
+                  .subtitles = {{"zh-Hans", "中文（简体）", {{0.5, 2.0, "欢迎来到小镇"}}}}}}});
+  m_bili.addBangumi(25740, 22090, "山海小镇",
+                    {{.id = 250470,
+                      .cid = 921,
+                      .title = "1",
+                      .longTitle = "来到小镇",
+                      .bvid = "BV1sh4y1X7eP",
+                      .aid = 32836190}});
+  ui::Form& fresh = openWindow().form();
+  parse(fresh, "https://www.bilibili.com/bangumi/play/ss25740");
+  ClickButton(fresh, kSelectAllButton);
+  m_boxes.answerNext(ui::kAnswerNo);
+  ClickButton(fresh, kDownloadVideoButton);
+  settle();
+
+  const std::string base = folder("山海小镇") + "1_第1话来到小镇";
+  EXPECT_EQ(files(folder("山海小镇")),
+            (std::vector<std::string>{"1_第1话来到小镇.ass", "1_第1话来到小镇.mp4",
+                                      "1_第1话来到小镇.xml", "1_第1话来到小镇.zh-Hans.srt"}));
+  ExpectMergedVideo(base + ".mp4");
+  EXPECT_NE(FileBytes(base + ".xml").find("小镇来了"), std::string::npos);
+  EXPECT_NE(FileBytes(base + ".ass").find("小镇来了"), std::string::npos);
+  EXPECT_EQ(FileBytes(base + ".zh-Hans.srt"), "1\n00:00:00,500 --> 00:00:02,000\n欢迎来到小镇\n\n");
+  EXPECT_EQ(statuses(fresh), std::vector<std::string>{"已下载"});
+  EXPECT_EQ(boxTexts().back(), "成功 : 3  个\r\n失败 : 0  个\r\n\r\n是否 打开 所在目录?");
+}
+
 // Risk control on the second page stops the listing: the first page's rows stay and the
 // message says what happened; a private folder says it is private.
 TEST_F(CollectionBiliListsTest, RefusalsMidwayKeepTheRowsAndSayWhy) {
