@@ -7,6 +7,7 @@ namespace shiliu {
 VideoRecord ToVideoRecord(const BiliResolution& resolution, std::string originalLink) {
   VideoRecord record;
   record.title = resolution.video.title;
+  record.author = resolution.video.owner;
   record.coverUrl = resolution.video.cover;
   record.videoUrl = resolution.choice.video.url;
   record.musicUrl = resolution.choice.audio.url;

@@ -47,6 +47,7 @@ BiliResult<BiliVideo> ReadViewAnswer(std::string_view body) {
   video.aid = IntegerMember(data, "aid");
   video.title = TextMember(data, "title");
   video.cover = HttpsAddress(TextMember(data, "pic"));
+  video.owner = TextMember(ObjectMember(data, "owner"), "name");
   for (const nlohmann::json& entry : ArrayMember(data, "pages")) {
     BiliPage page = ReadPage(entry);
     if (page.cid > 0) video.pages.push_back(std::move(page));

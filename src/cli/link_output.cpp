@@ -76,7 +76,7 @@ std::string InfoText(const ResolvedLink& resolved) {
   AddLine(text, "链接", resolved.link);
   AddLine(text, "类型", KindWord(resolved.kind));
   AddLine(text, "标题", list ? resolved.summary.title : resolved.record.title);
-  AddLine(text, "作者", resolved.summary.author);
+  AddLine(text, "作者", list ? resolved.summary.author : resolved.record.author);
   AddLine(text, "封面", list ? resolved.summary.coverUrl : resolved.record.coverUrl);
   AddLine(text, "视频", resolved.record.videoUrl);
   AddLine(text, "音乐", resolved.record.musicUrl);
@@ -100,7 +100,7 @@ std::string InfoJson(const ResolvedLink& resolved) {
   return JsonLine({{"link", resolved.link},
                    {"kind", KindName(resolved.kind)},
                    {"title", list ? resolved.summary.title : resolved.record.title},
-                   {"author", resolved.summary.author},
+                   {"author", list ? resolved.summary.author : resolved.record.author},
                    {"cover", list ? resolved.summary.coverUrl : resolved.record.coverUrl},
                    {"video", resolved.record.videoUrl},
                    {"music", resolved.record.musicUrl},

@@ -36,6 +36,7 @@ std::optional<VideoRecord> ExtractDouyinPage(std::string_view page) {
     record.videoUrl = "https:" + playApi;
   }
   record.title = document.GetText("app.videoDetail.desc");
+  record.author = document.GetText("app.videoDetail.authorInfo.nickname");
   std::string originCover = document.GetText("app.videoDetail.video.originCover");
   if (!originCover.empty()) {
     record.coverUrl = "https:" + originCover;

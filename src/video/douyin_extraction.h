@@ -18,7 +18,7 @@ inline constexpr std::string_view kDouyinUserAgentLine =
 // a final "/" is ignored), "/discover?modal_id=" and the identifier.
 std::string DouyinPageAddress(std::string_view site, std::string_view identifier);
 
-// Reads title and media addresses out of a video page: the percent-encoded JSON of the
+// Reads title, author and media addresses out of a video page: the percent-encoded JSON of the
 // page's "application/json" script element, decoded as UTF-8. Video and cover get
 // "https:" in front (the page gives them without a scheme); the music address is kept as
 // it stands. A page with pictures ("images", the first address of each) is an image

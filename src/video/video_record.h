@@ -23,6 +23,9 @@ struct VideoRecord {
   // The quality and codec of a video resolved on Bilibili, as its save names them
   // ("1080P 高清 · AVC"); empty for any other result and not kept in the history.
   std::string streamName{};
+  // Who published the work: a Douyin work's author's nickname, a Bilibili video's
+  // uploader; empty where the site does not say. Not kept in the history either.
+  std::string author{};
 
   bool isImagePost() const { return !imageUrls.empty(); }
 };

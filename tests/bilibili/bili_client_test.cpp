@@ -37,6 +37,7 @@ class BiliClientTest : public ::testing::Test {
     video.aid = 455017605;
     video.title = "三集连播：第一集到第三集";
     video.parts = {{1001, "第一集"}, {1002, "第二集", 1080, 1920}, {1003, "第三集"}};
+    video.owner = "连播小站";
     site.addVideo(video);
   }
 
@@ -79,6 +80,7 @@ TEST_F(BiliClientTest, ResolvesVideoLinkToBestStreamsOfItsPart) {
   EXPECT_EQ(FileName(r.choice.audio.url), "/1002/audio.m4s");
   const VideoRecord record = ToVideoRecord(r, "https://b23.tv/x");
   EXPECT_EQ(record.title, r.video.title);
+  EXPECT_EQ(record.author, "连播小站");
   EXPECT_EQ(record.coverUrl, r.video.cover);
   EXPECT_EQ(record.videoUrl, r.choice.video.url);
   EXPECT_EQ(record.musicUrl, r.choice.audio.url);

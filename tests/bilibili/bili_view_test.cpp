@@ -36,6 +36,7 @@ TEST(BiliViewTest, ReadsTitleCoverAndParts) {
   EXPECT_EQ(video.bvid, "BV1Zx4y1A7q9");
   EXPECT_EQ(video.aid, 113355577);
   EXPECT_EQ(video.title, "【合集】两集：上集与下集 🎉");
+  EXPECT_EQ(video.owner, "某UP主");
   EXPECT_EQ(video.cover, "https://i0.hdslb.com/bfs/archive/5a1b2c3d4e.jpg");
   ASSERT_EQ(video.pages.size(), 2u);
   EXPECT_EQ(video.pages[1].cid, 26000002);

@@ -82,12 +82,17 @@ std::vector<std::string> FilesIn(const std::string& folder) {
 
 TEST_F(CliProgramTest, InfoPrintsEachLinkAsOneJsonLineWithTheDocumentedFields) {
   useVideoSite();
+  m_bili.addVideo({.bvid = "BV1On4y1p7Zz",
+                   .title = "单P",
+                   .parts = {{.cid = 801, .title = "只有一P"}},
+                   .owner = "一P到底"});
   const std::string video = m_sites.shareLink("iRNBho6u");
-  const CliRun run = cli({"info", "--json", video, kPartsPage});
+  const CliRun run =
+      cli({"info", "--json", video, kPartsPage, "https://www.bilibili.com/video/BV1On4y1p7Zz"});
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 2u) << run.out;
+  ASSERT_EQ(lines.size(), 3u) << run.out;
   for (const std::string& line : lines) {
     const nlohmann::json object = JsonLine(line);
     for (const char* field :
@@ -101,6 +106,7 @@ TEST_F(CliProgramTest, InfoPrintsEachLinkAsOneJsonLineWithTheDocumentedFields) {
   EXPECT_EQ(single["kind"], "video");
   EXPECT_EQ(single["title"],
             "夏日海边?? 日落时分的浪花，太治愈了！#旅行 #海边 \"Sunset\" & 100% 好心情");
+  EXPECT_EQ(single["author"], "阿木的旅行日记");
   EXPECT_EQ(single["video"],
             media + "/aweme/v1/play/?video_id=v0d00fg10000cl1a2b3c&ratio=720p&line=0");
   EXPECT_EQ(single["music"], media + "/obj/ies-music/7312345000000000001.mp3");
@@ -113,6 +119,11 @@ TEST_F(CliProgramTest, InfoPrintsEachLinkAsOneJsonLineWithTheDocumentedFields) {
   EXPECT_EQ(parts["items"][1]["number"], "2");
   EXPECT_EQ(parts["items"][1]["title"], "窗口");
   EXPECT_EQ(parts["items"][1]["link"], std::string(kPartsPage) + "?p=2");
+
+  const nlohmann::json bilibili = JsonLine(lines[2]);
+  EXPECT_EQ(bilibili["kind"], "bilibili_video");
+  EXPECT_EQ(bilibili["title"], "单P");
+  EXPECT_EQ(bilibili["author"], "一P到底");
 }
 
 TEST_F(CliProgramTest, InfoOfACollectionGivesItsAuthorAndEpisodes) {
@@ -138,6 +149,7 @@ TEST_F(CliProgramTest, InfoOfAnImagePostListsItsPicturesForPeople) {
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_NE(run.out.find("类型：抖音图文\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("标题：九月的第一条祝福，送给你 #九月你好 #图文\n"), std::string::npos);
+  EXPECT_NE(run.out.find("作者：阿木的旅行日记\n"), std::string::npos) << run.out;
   for (const char* picture : {"图片1：https://", "图片2：https://", "图片3：https://"})
     EXPECT_NE(run.out.find(picture), std::string::npos) << picture;
   EXPECT_EQ(run.out.find("视频："), std::string::npos) << "an image post has no video";

@@ -169,6 +169,10 @@ void FakeBilibiliSite::serveApi() {
                  {"videos", video->parts.size()},
                  {"pic", origin() + "/media/cover.jpg"},
                  {"title", video->title},
+                 {"owner",
+                  {{"mid", 946974},
+                   {"name", video->owner},
+                   {"face", "https://i1.hdslb.com/bfs/face/3c9e1a7d.jpg"}}},
                  {"cid", video->parts.empty() ? 0 : video->parts.front().cid},
                  {"pages", pages}};
     Answer(res, {{"code", 0}, {"message", "0"}, {"ttl", 1}, {"data", data}});

@@ -40,6 +40,7 @@ TEST(DouyinExtractionTest, ReadsTheRecordFromThePagesJsonScriptElement) {
   EXPECT_EQ(record->videoUrl,
             "https://MEDIA_HOST/aweme/v1/play/?video_id=v0d00fg10000cl1a2b3c&ratio=720p&line=0");
   EXPECT_EQ(record->coverUrl, "https://MEDIA_HOST/obj/tos-cn-p-0015/oQAbCdEfGh~tplv-dy-360p.jpeg");
+  EXPECT_EQ(record->author, "阿木的旅行日记");
   // The music address is stored as the page gives it, without a scheme added.
   EXPECT_EQ(record->musicUrl, "https://MEDIA_HOST/obj/ies-music/7312345000000000001.mp3");
   EXPECT_TRUE(record->originalLink.empty());
@@ -73,6 +74,7 @@ TEST(DouyinExtractionTest, AnImagePostGivesItsPicturesInOrder) {
   ASSERT_TRUE(record.has_value());
   EXPECT_TRUE(record->isImagePost());
   EXPECT_EQ(record->title, "九月的第一条祝福，送给你 #九月你好 #图文");
+  EXPECT_EQ(record->author, "阿木的旅行日记");
   EXPECT_TRUE(record->videoUrl.empty());
   EXPECT_EQ(record->coverUrl, "https://MEDIA_HOST/obj/tos-cn-i-0813/oYpic1AbCdEf~noop.jpeg");
   EXPECT_EQ(record->musicUrl, "https://MEDIA_HOST/obj/ies-music/7273500920660691771.mp3");
@@ -103,6 +105,7 @@ TEST(DouyinExtractionTest, AnImagePostWithoutACoverShowsItsFirstPicture) {
             (std::vector<std::string>{"https://p3.example/a.webp", "https://p3.example/b.jpeg"}));
   EXPECT_EQ(record->coverUrl, "https://p3.example/a.webp");
   EXPECT_TRUE(record->musicUrl.empty());
+  EXPECT_TRUE(record->author.empty()) << "the page names no author";
 }
 
 TEST(DouyinExtractionTest, PicturesMakeAnImagePostWhateverThePlayAddress) {

@@ -8,6 +8,7 @@ namespace {
 TEST(HistoryRecordTest, StoredFormIsOneTextPerMemberInOrder) {
   VideoRecord record{"第一", "https://c/1.jpg",         "https://v/1",
                      "",     "https://v.douyin.com/x/", kLandscape};
+  record.author = "阿木";  // shown with the result, never stored
   EXPECT_EQ(HistoryRecordText(record),
             R"({"标题":["第一"],"封面":["https://c/1.jpg"],"视频":["https://v/1"],)"
             R"("音频":[""],"原链":["https://v.douyin.com/x/"],"横竖":["1"]})");
