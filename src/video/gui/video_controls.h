@@ -11,6 +11,8 @@ using namespace shared_controls;
 
 inline constexpr char kParseButton[] = "超级按钮_解析";
 inline constexpr char kParseTimer[] = "时钟_解析";
+// The period of "时钟_解析" once a result is handed over: its first tick publishes it.
+inline constexpr int kPublishDelayMs = 50;
 inline constexpr char kLinkLabel[] = "标签_解析";
 inline constexpr char kLoadingPicture[] = "图片框_加载";
 

@@ -23,7 +23,6 @@ namespace {
 
 constexpr char kCollectionHandOverText[] = "已识别为 抖音合集 链接，已转到 合集窗口 解析";
 constexpr char kUserHandOverText[] = "已识别为 抖音博主主页 链接，已转到 主页窗口 访问";
-constexpr int kPublishDelayMs = 50;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "ui/resource_bytes.h"
 #include "video/gui/video_behaviour.h"
+#include "video/gui/video_controls.h"
 
 namespace shiliu {
 namespace {
@@ -31,6 +32,10 @@ const PictureShow& VideoWindow::pictureShow() const { return m_behaviour->pictur
 
 void VideoWindow::reopen() {
   form().setTimerPeriod("时钟_实时", kClockPeriod);
+  // A result handed over just before the window was closed stopped "时钟_解析" unpublished,
+  // its parse button still busy: it is published now, as its tick would have done.
+  if (m_state.parseState() == VideoState::kResultReady)
+    form().setTimerPeriod(video_controls::kParseTimer, video_controls::kPublishDelayMs);
   AppWindow::reopen();
 }
 

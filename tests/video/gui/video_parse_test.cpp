@@ -11,10 +11,13 @@
 #include "ui/clipboard.h"
 #include "ui/form.h"
 #include "ui/message_box.h"
+#include "video/gui/video_busy_state.h"
 #include "video/gui/video_controls.h"
+#include "video/gui/video_parse_workers.h"
 #include "video/gui/video_window.h"
 #include "video/gui/video_window_fixture.h"
 #include "video/history_record.h"
+#include "video/video_parse_outcome.h"
 
 namespace shiliu::test {
 namespace {
@@ -324,6 +327,31 @@ TEST_F(VideoParseTest, WithoutThePlayerModuleTheResultShowsItsCoverAndIsSaved) {
   EXPECT_EQ(form().rowCount(kHistoryList), 1);
   EXPECT_TRUE(form().isEnabled(kParseButton));
   EXPECT_TRUE(boxes().empty());
+}
+
+// A result handed over in the moment the window closes (its publishing tick stopped with
+// the window) is published when the window opens again, instead of leaving the parse
+// button busy for good.
+TEST_F(VideoParseTest, ResultHandedOverAsTheWindowClosesIsPublishedOnReopening) {
+  openWindow();
+  window().state().beginParse();
+  ShowParseBusy(form());
+  VideoParseOutcome outcome;
+  outcome.status = VideoParseOutcome::Status::kPublished;
+  outcome.record = {"关窗前的结果", "https://p.example/c.jpg", "https://v.example/v.mp4", "",
+                    "https://v.douyin.com/abc/", kPortrait};
+  HandOver(window(), outcome);
+  ClickButton(form(), "图形按钮_关闭");
+  ProcessPendingEvents();
+  ASSERT_EQ(form().timerPeriod(kParseTimer), 0);
+  EXPECT_FALSE(form().isEnabled(kParseButton));
+
+  window().reopen();
+  WaitUntil([this] { return form().isEnabled(kParseButton); }, std::chrono::seconds(10));
+  settle();
+  EXPECT_EQ(form().text(kParseButton), "一 键 解 析");
+  EXPECT_EQ(form().rowCount(kHistoryList), 1);
+  EXPECT_EQ(form().text(kTitleLabel), "关窗前的结果");
 }
 
 }  // namespace
