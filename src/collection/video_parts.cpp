@@ -17,6 +17,7 @@ CollectionInfo PartsSummary(const BiliVideo& video, const std::string& link) {
   info.link = link;
   info.collectionId = video.bvid;
   info.title = TitleName(video.title);
+  info.author = video.owner;
   info.totalEpisodes = static_cast<int>(video.pages.size());
   info.coverUrl = video.cover;
   return info;

@@ -14,8 +14,8 @@ namespace shiliu {
 // its video address: its streams are resolved when it is downloaded, since stream
 // addresses expire, and a data file that keeps the row keeps what resolves it again.
 
-// The summary: the video's title (cleaned for a folder name), its cover, the number of
-// parts, and the link it was read from.
+// The summary: the video's title (cleaned for a folder name), its uploader as the author,
+// its cover, the number of parts, and the link it was read from.
 CollectionInfo PartsSummary(const BiliVideo& video, const std::string& link);
 
 // One row per part, in part order: the part's number, its title ("无题" when it has

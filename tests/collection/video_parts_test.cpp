@@ -38,7 +38,7 @@ TEST(VideoPartsTest, EveryPartIsARowOfTheVideo) {
 
   const CollectionInfo summary = PartsSummary(video.value, "https://b23.tv/Parts3");
   EXPECT_EQ(summary, (CollectionInfo{"https://b23.tv/Parts3", "BV1Px4y1m7Qs", "Qt入门教程第一季",
-                                     "", 3, cover}));
+                                     "某UP主", 3, cover}));
 }
 
 TEST(VideoPartsTest, PartRowsAreToldApartByTheirVideoAddress) {
