@@ -13,13 +13,11 @@
 #include "cli/save_plan.h"
 #include "cli/save_run.h"
 #include "download/download_engine.h"
+#include "links/pasted_link_texts.h"
 
 namespace shiliu::cli {
 
 namespace {
-
-// What the collection window says of a link that leads to no list.
-constexpr char kNotListText[] = "您输入的是 非合集 分享网址！";
 
 void Print(const std::string& text) {
   std::fputs(text.c_str(), stdout);
@@ -80,7 +78,7 @@ int RunList(const std::string& link, bool json, const LinkSites& sites) {
   ResolvedLink resolved;
   if (!Resolve(link, sites, resolved)) return kExitFailed;
   if (!resolved.isList()) {
-    Fail(link, kNotListText);
+    Fail(link, kNotCollectionText);
     return kExitFailed;
   }
   Print(json ? ListJson(resolved) : ListText(resolved));

@@ -8,6 +8,7 @@
 #include "collection/part_download.h"
 #include "collection/video_parts.h"
 #include "video/media_download.h"
+#include "video/stream_files.h"
 #include "video/stream_pair_save.h"
 
 namespace shiliu::cli {
@@ -15,7 +16,6 @@ namespace shiliu::cli {
 namespace {
 
 // The audio stream as a Bilibili save keeps it.
-constexpr char kAudioExtension[] = ".m4a";
 
 // The list buttons' types that together save the chosen kinds: one button for all three.
 std::vector<EpisodeDownloadType> ListTypes(const MediaChoice& kinds) {
@@ -42,7 +42,7 @@ SaveTask StreamPairTask(const VideoRecord& record, const MediaSelection& selecti
   };
   item(selection.video, kVideoMedia, kVideoMedia.extension);
   item(selection.cover && !record.coverUrl.empty(), kCoverMedia, kCoverMedia.extension);
-  item(selection.music && !record.musicUrl.empty(), kMusicMedia, kAudioExtension);
+  item(selection.music && !record.musicUrl.empty(), kMusicMedia, kAudioStreamExtension);
   item(sides.danmaku, kDanmakuMedia, kDanmakuMedia.extension);
   item(sides.subtitles, kSubtitleMedia, kSubtitleMedia.extension);
   task.run = [record, selection, sides, base, client, items = task.items](const JobFetch& fetch) {

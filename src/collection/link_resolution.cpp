@@ -4,6 +4,7 @@
 #include "collection/bili_list_listing.h"
 #include "collection/collection_extractor.h"
 #include "collection/video_parts.h"
+#include "links/pasted_link_texts.h"
 #include "text/first_web_address.h"
 #include "video/link_route.h"
 #include "video/bilibili_video_resolver.h"
@@ -16,8 +17,6 @@ namespace shiliu {
 
 namespace {
 
-constexpr char kNoLinkText[] = "请输入正确的视频分享网址";
-constexpr char kOtherPlatformText[] = "暂不支持 别的平台 合集";
 
 void Fail(ResolvedLink& resolved, std::string message) {
   resolved.kind = ResolvedLink::Kind::kFailed;

@@ -6,11 +6,11 @@
 #include "app/media_kinds.h"
 #include "bilibili/bili_episode_resolve.h"
 #include "bilibili/bili_record.h"
+#include "video/stream_files.h"
 
 namespace shiliu {
 namespace {
 
-constexpr char kMusicExtension[] = ".m4a";  // the audio stream as it is served
 
 MediaSelection SelectionOf(EpisodeDownloadType type) {
   const bool all = type == EpisodeDownloadType::kAll;
@@ -36,7 +36,7 @@ std::vector<DownloadJob> PartItems(const EpisodeRow& part, EpisodeDownloadType t
   };
   add(selection.video, kVideoMedia, kVideoMedia.extension);
   add(selection.cover, kCoverMedia, kCoverMedia.extension);
-  add(selection.music, kMusicMedia, kMusicExtension);
+  add(selection.music, kMusicMedia, kAudioStreamExtension);
   add(sides.danmaku, kDanmakuMedia, kDanmakuMedia.extension);
   add(sides.subtitles, kSubtitleMedia, kSubtitleMedia.extension);
   return items;

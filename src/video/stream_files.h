@@ -13,6 +13,9 @@ namespace shiliu {
 // quality after a login) so writes a file of its own and never continues a file of the
 // earlier stream. Without a tag the names are base + ".video.m4s" and ".audio.m4s".
 
+// The extension of a saved audio stream, kept as it is served ("音乐" of a two-stream save).
+inline constexpr char kAudioStreamExtension[] = ".m4a";
+
 // The chosen streams' tags; empty when not known.
 struct StreamTags {
   std::string video;

@@ -4,11 +4,11 @@
 #include <system_error>
 
 #include "media/stream_merge.h"
+#include "video/stream_files.h"
 
 namespace shiliu {
 namespace {
 
-constexpr char kAudioExtension[] = ".m4a";
 
 bool IsFile(const std::string& path) {
   std::error_code ignored;
@@ -54,7 +54,7 @@ StreamPairReport SaveStreamPair(const VideoRecord& shown, const MediaSelection& 
 
   // The audio stream serves both the "音乐" file and the merge; it is fetched once.
   DownloadResult music;
-  if (takeMusic) music = fetch(shown.musicUrl, base + kAudioExtension, kMusicMedia);
+  if (takeMusic) music = fetch(shown.musicUrl, base + kAudioStreamExtension, kMusicMedia);
 
   if (takeVideo) {
     const std::string videoPath = base + kVideoMedia.extension;

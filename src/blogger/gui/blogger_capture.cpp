@@ -10,6 +10,7 @@
 #include "blogger/list_names.h"
 #include "blogger/list_page.h"
 #include "browser/browser_host.h"
+#include "links/pasted_link_texts.h"
 #include "player/player_control.h"
 #include "text/first_web_address.h"
 #include "ui/clipboard.h"
@@ -23,7 +24,6 @@ using namespace blogger_controls;
 namespace {
 
 constexpr char kPagesKey[] = "翻页";
-constexpr char kNoLinkText[] = "请输入正确的视频分享网址";
 constexpr size_t kMaxPendingAddresses = 64;
 
 }  // namespace

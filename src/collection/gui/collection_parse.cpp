@@ -10,6 +10,7 @@
 #include "collection/gui/cover_loader.h"
 #include "collection/gui/episode_list_rows.h"
 #include "collection/video_parts.h"
+#include "links/pasted_link_texts.h"
 #include "text/first_web_address.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
@@ -24,11 +25,8 @@ using namespace collection_controls;
 
 namespace {
 
-constexpr char kNoLinkText[] = "请输入正确的视频分享网址";
 constexpr char kBilibiliText[] =
     "我没有写 , 心情很累 , 主要是穷... 没找到工作\r\n已提供了解析地址及json参数 , 你自己写就好.";
-constexpr char kOtherPlatformText[] = "暂不支持 别的平台 合集";
-constexpr char kNotCollectionText[] = "您输入的是 非合集 分享网址！";
 constexpr char kUnreadableText[] =
     "解析失败！\r\n稍后重试，多次无效后，请换个再试！\r\n也可能是 COOKIE 失效，请更换；或 "
     "规则已失效请联系作者";

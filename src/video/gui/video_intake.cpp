@@ -4,6 +4,7 @@
 
 #include "app/settings_file.h"
 #include "bilibili/bili_link.h"
+#include "links/pasted_link_texts.h"
 #include "text/first_web_address.h"
 #include "ui/clipboard.h"
 #include "ui/form.h"
@@ -22,7 +23,6 @@ using namespace video_controls;
 
 namespace {
 
-constexpr char kNoLinkText[] = "请输入正确的视频分享网址";
 constexpr char kNotBilibiliText[] = "此线路 只支持 哔哩";
 constexpr char kNotDouyinText[] = "此线路 只支持 抖音";
 constexpr char kNoRouteText[] = "请先在左下角 选择解析线路：B站 或 抖音";
