@@ -29,12 +29,13 @@ struct SubtitleList {
 BiliResult<SubtitleList> ReadSubtitleList(std::string_view body);
 
 // `seconds` as an SRT time, "HH:MM:SS,mmm", rounded to the millisecond; below zero
-// counts as zero.
+// counts as zero, and beyond 10^7 seconds (later than any video runs) as 10^7.
 std::string SrtTime(double seconds);
 
 // A subtitle's JSON (its "body" array of {"from", "to", "content"}, times in seconds) as
 // an SRT file (UTF-8): cues numbered from 1 in the order given. An item without "from"
-// starts at 0; one without content is left out. Nothing when the text is not a subtitle
+// starts at 0; one without content is left out. Line breaks in a content are written as
+// "\n" and its blank lines left out, so that no content ends its cue early. Nothing when the text is not a subtitle
 // (not JSON, or no "body" array).
 std::optional<std::string> SubtitleSrt(std::string_view json);
 

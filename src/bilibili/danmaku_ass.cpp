@@ -38,7 +38,16 @@ std::optional<Track> TrackOf(int mode) {
   }
 }
 
-int FontPx(int size) { return std::max(1, (size * kBaseFontPx + kNormalSize / 2) / kNormalSize); }
+// The text height of a comment of `size`; a comment higher than the stage fits no rows
+// and is dropped, so any larger size is taken as just over the stage.
+int FontPx(int size) {
+  const long long px = (static_cast<long long>(size) * kBaseFontPx + kNormalSize / 2) / kNormalSize;
+  return static_cast<int>(std::clamp<long long>(px, 1, kStageHeight + 1));
+}
+
+// The widest a comment is taken to be: far beyond the stage, and small enough that sums
+// with the stage width stay in range.
+constexpr double kMostTextWidth = 1 << 30;
 
 // How wide the text shows, a little generously so that neighbours never touch: ASCII
 // characters at 0.6 of the height, all others (CJK, kana, symbols) a full height.
@@ -49,7 +58,7 @@ int TextWidth(const std::string& text, int fontPx) {
     width += c.valid && c.codePoint < 0x80 ? 0.6 * fontPx : fontPx;
     pos += c.length;
   }
-  return static_cast<int>(std::ceil(width));
+  return static_cast<int>(std::ceil(std::min(width, kMostTextWidth)));
 }
 
 // Where a shown comment is on its row, as much as the next comment needs to know.
@@ -101,7 +110,8 @@ std::string AssTime(double seconds) {
 }
 
 // `text` as an event's text: override braces and backslashes shown as they are, line
-// breaks as ASS line breaks.
+// breaks as ASS line breaks, a tab as a space and other control characters left out, as
+// a player would show none of them and a NUL would end the file for some readers.
 std::string AssText(const std::string& text) {
   std::string escaped;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -115,7 +125,9 @@ std::string AssText(const std::string& text) {
       escaped += "\\N";
     } else if (c == '\r') {
       if (i + 1 >= text.size() || text[i + 1] != '\n') escaped += "\\N";
-    } else {
+    } else if (c == '\t') {
+      escaped += ' ';
+    } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) {
       escaped += c;
     }
   }

@@ -12,9 +12,11 @@ constexpr int kTimeField = 0;
 constexpr int kModeField = 1;
 constexpr int kSizeField = 2;
 constexpr int kColourField = 3;
+// Some 115 days: later than any video runs, so a later time is no time in the video.
+constexpr double kLatestSeconds = 1e7;
 
 // The comment an element's "p" attribute and text describe; false when its time or
-// mode cannot be read.
+// mode cannot be read or the time is outside the video.
 bool ReadComment(const QString& p, const QString& text, Danmaku& comment) {
   const QStringList fields = p.split(',');
   if (fields.size() <= kModeField) return false;
@@ -22,7 +24,9 @@ bool ReadComment(const QString& p, const QString& text, Danmaku& comment) {
   bool modeRead = false;
   comment.seconds = fields[kTimeField].toDouble(&timeRead);
   comment.mode = fields[kModeField].toInt(&modeRead);
-  if (!timeRead || !modeRead || comment.seconds < 0) return false;
+  // "nan" and "inf" read as numbers too: the range test (false for NaN) leaves them out.
+  if (!timeRead || !modeRead || !(comment.seconds >= 0 && comment.seconds <= kLatestSeconds))
+    return false;
   bool read = false;
   if (fields.size() > kSizeField) {
     const int size = fields[kSizeField].toInt(&read);

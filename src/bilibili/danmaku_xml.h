@@ -19,8 +19,9 @@ struct Danmaku {
 };
 
 // The comments of a danmaku XML document (UTF-8, as dm/list.so serves it once inflated),
-// in document order. A <d> whose "p" lacks a readable time or mode is left out; a
-// document that breaks off keeps the comments before the break.
+// in document order. A <d> whose "p" lacks a readable time or mode, or whose time is
+// below 0 or later than any video runs, is left out; a document that breaks off keeps
+// the comments before the break.
 std::vector<Danmaku> ReadDanmakuXml(std::string_view xml);
 
 }  // namespace shiliu

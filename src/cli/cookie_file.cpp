@@ -24,6 +24,19 @@ std::vector<std::string_view> Fields(std::string_view line) {
   }
 }
 
+// Whether a cookie has a name and can travel in a Cookie header as itself: a control
+// character cannot be carried (a NUL or line break would end or split the header line),
+// a ";" in either part or an "=" in the name would make other cookies of it.
+bool FitsCookieHeader(std::string_view name, std::string_view value) {
+  const auto plain = [](std::string_view text) {
+    for (const char c : text) {
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == ';') return false;
+    }
+    return true;
+  };
+  return !name.empty() && plain(name) && plain(value) && name.find('=') == std::string_view::npos;
+}
+
 bool Expired(std::string_view expiry, std::int64_t now) {
   std::int64_t seconds = 0;
   const auto [end, error] = std::from_chars(expiry.data(), expiry.data() + expiry.size(), seconds);
@@ -62,7 +75,10 @@ SiteCookies ReadCookieFile(std::string_view text, const CookieSites& sites,
       continue;
     }
     const std::vector<std::string_view> fields = Fields(line);
-    if (fields.size() < 7 || fields[5].empty() || Expired(fields[4], now)) continue;
+    if (fields.size() < 7 || !FitsCookieHeader(fields[5], fields[6]) ||
+        Expired(fields[4], now)) {
+      continue;
+    }
     std::string domain(fields[0]);
     const bool subdomains = fields[1] == "TRUE" || (!domain.empty() && domain.front() == '.');
     if (!domain.empty() && domain.front() == '.') domain.erase(0, 1);

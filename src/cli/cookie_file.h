@@ -23,8 +23,9 @@ struct SiteCookies {
 // it to the site's address in `sites` (its domain is the address's host, or, for a domain
 // with a leading "." or the subdomains flag TRUE, one of the host's parent domains) and
 // that address may carry the site's cookie (CookieSiteOf). Cookies of other sites, lines
-// of fewer fields and cookies expired at `now` (an expiry of 0 is a session cookie) are
-// left out.
+// of fewer fields, cookies expired at `now` (an expiry of 0 is a session cookie) and
+// cookies a Cookie header cannot carry as they are (a control character or ";" in the
+// name or value, an "=" in the name) are left out.
 SiteCookies ReadCookieFile(std::string_view text, const CookieSites& sites,
                            std::int64_t now);
 

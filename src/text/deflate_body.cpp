@@ -20,7 +20,12 @@ std::optional<std::string> Inflate(std::string_view compressed, int windowBits) 
     stream.next_out = reinterpret_cast<Bytef*>(buffer);
     stream.avail_out = sizeof buffer;
     status = inflate(&stream, Z_NO_FLUSH);
-    out.append(buffer, sizeof buffer - stream.avail_out);
+    const std::size_t produced = sizeof buffer - stream.avail_out;
+    if (produced > kMaxInflatedBytes - out.size()) {
+      status = Z_MEM_ERROR;  // over the limit: refused before it is kept
+      break;
+    }
+    out.append(buffer, produced);
     // Input used up before the stream's end: the body was cut short.
     if (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) status = Z_BUF_ERROR;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,8 +10,10 @@ namespace shiliu {
 namespace {
 
 long long SrtMillis(const std::string& time) {
-  return std::stoll(time.substr(0, 2)) * 3600000 + std::stoll(time.substr(3, 2)) * 60000 +
-         std::stoll(time.substr(6, 2)) * 1000 + std::stoll(time.substr(9, 3));
+  const size_t hours = time.size() - 10;
+  return std::stoll(time.substr(0, hours)) * 3600000 +
+         std::stoll(time.substr(hours + 1, 2)) * 60000 +
+         std::stoll(time.substr(hours + 4, 2)) * 1000 + std::stoll(time.substr(hours + 7, 3));
 }
 
 TEST(SrtTimeTest, RoundsToTheMillisecondAndReadsBack) {
@@ -21,12 +24,14 @@ TEST(SrtTimeTest, RoundsToTheMillisecondAndReadsBack) {
       {0.0, "00:00:00,000"},      {2.5, "00:00:02,500"},     {1.0004, "00:00:01,000"},
       {59.9996, "00:01:00,000"},  {61.239, "00:01:01,239"},  {3599.9999, "01:00:00,000"},
       {3661.001, "01:01:01,001"}, {36000.5, "10:00:00,500"}, {-0.3, "00:00:00,000"},
+      // Later than any video: kept at 10^7 s rather than overflowing the milliseconds.
+      {1e7, "2777:46:40,000"},    {1e308, "2777:46:40,000"}, {HUGE_VAL, "2777:46:40,000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seconds);
     const std::string text = SrtTime(c.seconds);
     EXPECT_EQ(text, c.text);
-    EXPECT_EQ(SrtMillis(text), std::max(0LL, std::llround(c.seconds * 1000)));
+    EXPECT_EQ(SrtMillis(text), std::max(0LL, std::llround(std::min(c.seconds, 1e7) * 1000)));
   }
 }
 
@@ -43,8 +48,24 @@ TEST(SubtitleSrtTest, NumbersCuesAndLeavesOutThoseWithoutContent) {
             "2\n00:00:03,000 --> 00:00:04,875\n第二句\n\n"
             "3\n01:21:15,000 --> 01:21:16,250\n很久以后\n\n");
   EXPECT_EQ(SubtitleSrt(R"({"body":[]})"), "");
+  EXPECT_EQ(SubtitleSrt(R"({"body":[{"from":1e308,"to":-1e308,"content":"越界"}]})"),
+            "1\n2777:46:40,000 --> 00:00:00,000\n越界\n\n");
   EXPECT_EQ(SubtitleSrt("<html>404</html>"), std::nullopt);
   EXPECT_EQ(SubtitleSrt(R"({"code":-404})"), std::nullopt);
+}
+
+// A blank line ends a cue in SRT: a content's line breaks of every kind are written as
+// one line break each and its blank lines left out, so no content adds or cuts cues.
+TEST(SubtitleSrtTest, ContentLineBreaksStayInsideTheirCue) {
+  const char json[] = R"({"body":[
+      {"from":1.0,"to":2.0,"content":"上一行\r\n下一行"},
+      {"from":2.0,"to":3.0,"content":"回车\r换行\n"},
+      {"from":3.0,"to":4.0,"content":"前\n\n2\n00:00:09,000 --> 00:00:10,000\n插入"},
+      {"from":4.0,"to":5.0,"content":" \r\n\t"}]})";
+  EXPECT_EQ(SubtitleSrt(json),
+            "1\n00:00:01,000 --> 00:00:02,000\n上一行\n下一行\n\n"
+            "2\n00:00:02,000 --> 00:00:03,000\n回车\n换行\n\n"
+            "3\n00:00:03,000 --> 00:00:04,000\n前\n2\n00:00:09,000 --> 00:00:10,000\n插入\n\n");
 }
 
 TEST(ReadSubtitleListTest, ReadsTracksAndWhetherALoginWouldShowSome) {

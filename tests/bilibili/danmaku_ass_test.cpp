@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -247,5 +248,70 @@ TEST_F(DanmakuAssTest, WritesSizesColoursInBlueGreenRedOrderAndEscapedText) {
   for (const char* skipped : {"代码弹幕", "BAS弹幕"}) EXPECT_EQ(Find(events, skipped), nullptr);
 }
 
+
+TEST_F(DanmakuAssTest, LeavesOutTimesNoVideoHas) {
+  const std::string p = ",1,25,16777215,1718000000,0,9f3c1a2e,35190245881290753,10\">";
+  const std::vector<Danmaku> comments = ReadDanmakuXml(Document(
+      "<d p=\"inf" + p + "无限</d><d p=\"nan" + p + "非数</d><d p=\"1e300" + p + "太晚</d>" +
+      "<d p=\"-0.5" + p + "太早</d><d p=\"10000000.5" + p + "百日之后</d>" +
+      D(9999999.0, 1, 25, 0xFFFFFF, "最后")));
+  ASSERT_EQ(comments.size(), 1u);
+  EXPECT_EQ(comments[0].text, "最后");
+  const std::vector<Event> events = Events(DanmakuAss(comments));
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_DOUBLE_EQ(events[0].start, 9999999.0);
+}
+
+// Texts no site would send, as a hostile answer may: each stays on its own Dialogue line,
+// opens no override tag and writes no control character; a size beyond the stage does
+// not overflow.
+TEST_F(DanmakuAssTest, HostileCommentsStayInTheirDialogueLines) {
+  const struct {
+    int size;
+    std::string text;
+    std::string written;  // "" when the comment is dropped
+  } cases[] = {
+      {25, "a\nb\r\nc\rd", "a\\Nb\\Nc\\Nd"},
+      {25, "{\\pos(0,0)}x", "\\{\\\u200bpos(0,0)\\}x"},
+      {25, "\\N\\{", "\\\u200bN\\\u200b\\{"},
+      {25, std::string("tab\there nul\0bell\a del\x7f", 25), "tab here nulbell del"},
+      {std::numeric_limits<int>::max(), "高过舞台", ""},
+  };
+  std::vector<Danmaku> comments;
+  for (const auto& c : cases) {
+    comments.push_back({static_cast<double>(comments.size()) * 10, 1, c.size, 0xFFFFFF, c.text});
+  }
+  const std::string ass = DanmakuAss(comments);
+
+  const std::string events = "[Events]\nFormat: Layer, Start, End, Style, Name, MarginL, "
+                             "MarginR, MarginV, Effect, Text\n";
+  const size_t eventsAt = ass.find(events);
+  ASSERT_NE(eventsAt, std::string::npos);
+  std::istringstream lines(ass.substr(eventsAt + events.size()));
+  std::vector<std::string> texts;
+  for (std::string line; std::getline(lines, line);) {
+    for (const char c : line) ASSERT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f);
+    const std::vector<Event> event = Events(line);
+    ASSERT_EQ(event.size(), 1u) << line;
+    texts.push_back(event[0].text);
+  }
+  std::vector<std::string> written;
+  for (const auto& c : cases) {
+    if (!c.written.empty()) written.push_back(c.written);
+  }
+  EXPECT_EQ(texts, written);
+}
+
+// A comment wider than an int holds (1080 px high, 648 px a character) is written as one
+// that crosses the stage, not as a negative width.
+TEST_F(DanmakuAssTest, AVeryLongCommentKeepsAPositiveWidth) {
+  const std::string text(4'000'000, 'x');
+  const std::string ass = DanmakuAss({{1.0, 1, 675, 0xFFFFFF, text}});
+  const size_t move = ass.find("{\\move(1920,0,-");
+  ASSERT_NE(move, std::string::npos);
+  const long long width = std::stoll(ass.substr(move + 15, 12));
+  EXPECT_GT(width, 1920LL * 1000);
+  EXPECT_TRUE(ass.ends_with("}" + text + "\n"));
+}
 }  // namespace
 }  // namespace shiliu

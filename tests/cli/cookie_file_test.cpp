@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace shiliu::cli {
 namespace {
 
@@ -49,6 +51,26 @@ TEST(CookieFileTest, TextWithoutCookiesGivesNone) {
     EXPECT_EQ(cookies.douyin, "") << text;
     EXPECT_EQ(cookies.bilibili, "") << text;
   }
+}
+
+// Control characters cannot travel in a Cookie header: a NUL would cut it, a lone CR
+// split it into a header line of the file's choosing; a ";" or a name's "=" would add
+// cookies the file does not hold.
+TEST(CookieFileTest, CookiesAHeaderCannotCarryAreLeftOut) {
+  const std::string text =
+      ".douyin.com\tTRUE\t/\tFALSE\t0\ts_v_web_id\tverify" + std::string(1, '\0') + "cut\n" +
+      ".douyin.com\tTRUE\t/\tFALSE\t0\tttwid\t1%7C\rX-Injected: 1\n"
+      ".douyin.com\tTRUE\t/\tFALSE\t0\tbad\x01name\tx\n"
+      ".bilibili.com\tTRUE\t/\tFALSE\t0\tSESSDATA\tab\x7f\n"
+      ".bilibili.com\tTRUE\t/\tFALSE\t0\tbili_jct\t0f9e; DedeUserID=1\n"
+      ".bilibili.com\tTRUE\t/\tFALSE\t0\tDedeUserID=2\tx\n"
+      ".bilibili.com\tTRUE\t/\tFALSE\t0\tb;c\tx\n"
+      ".bilibili.com\tTRUE\t/\tFALSE\t0\tbuvid3\tfine value\r\n"
+      ".bilibili.com\tTRUE\t/\tFALSE\t0\tsid\ta=b\n"
+      ".douyin.com\tTRUE\t/\tFALSE\t0\tsessionid\t5f2c9a\n";
+  const SiteCookies cookies = ReadCookieFile(text, kPublicSites, kNow);
+  EXPECT_EQ(cookies.douyin, "sessionid=5f2c9a");
+  EXPECT_EQ(cookies.bilibili, "buvid3=fine value; sid=a=b");
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 namespace shiliu {
 namespace {
 
-std::string Deflate(const std::string& bytes, int windowBits) {
+std::string Deflate(const std::string& bytes, int windowBits, int level = Z_BEST_COMPRESSION) {
   z_stream stream{};
-  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+  deflateInit2(&stream, level, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
   std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
   stream.avail_in = static_cast<uInt>(bytes.size());
@@ -37,6 +37,21 @@ TEST(DeflateBodyTest, RefusesWhatIsNotAWholeDeflateStream) {
   EXPECT_EQ(InflateBody(raw.substr(0, raw.size() - 4)), std::nullopt) << "cut short";
   EXPECT_EQ(InflateBody(R"({"code":-404,"message":"啥都木有"})"), std::nullopt);
   EXPECT_EQ(InflateBody(""), std::nullopt);
+}
+
+
+// Some hundred kilobytes of zeros inflate to the limit: read up to it, refused beyond it
+// in either form, so a small hostile body cannot take all memory.
+TEST(DeflateBodyTest, InflatesUpToTheLimitAndRefusesMore) {
+  std::string zeros(kMaxInflatedBytes, '\0');
+  const std::string atLimit = Deflate(zeros, -15, Z_BEST_SPEED);
+  EXPECT_LT(atLimit.size(), 1024u * 1024);
+  const std::optional<std::string> read = InflateBody(atLimit);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->size(), kMaxInflatedBytes);
+  zeros += '\0';
+  EXPECT_EQ(InflateBody(Deflate(zeros, -15, Z_BEST_SPEED)), std::nullopt);
+  EXPECT_EQ(InflateBody(Deflate(zeros, 15, Z_BEST_SPEED)), std::nullopt);
 }
 
 }  // namespace
