@@ -83,8 +83,7 @@ BiliClient::Answer BiliClient::get(const std::string& address) const {
   options.mergeCookies = false;
   options.noRedirect = true;
   std::string cookie = m_cookie;
-  const bool ownHost =
-      CookieSiteOf(address, {.bilibiliApi = m_sites.api}) == CookieSite::kBilibili;
+  const bool ownHost = CookieSiteOf(address, {.bilibiliApi = m_sites.api}) == CookieSite::kBilibili;
   if (!cookie.empty() && ownHost) options.cookie = &cookie;
   WebResponse response = WebRequest(address, options);
   return {std::move(response.body), response.status};
@@ -212,19 +211,22 @@ BiliResult<BiliVideo> ReadLinkedVideo(const BiliClient& client, std::string_view
 BiliResult<BiliResolution> ResolveBiliLink(const BiliClient& client, std::string_view text) {
   const BiliResult<BiliLink> read = ReadVideoLink(client, text);
   if (!read.ok()) return Failure<BiliResolution>(read.error, read.apiCode);
-  const BiliLink& link = read.value;
-
-  BiliResult<BiliVideo> video = client.video(link);
+  BiliResult<BiliVideo> video = client.video(read.value);
   if (!video.ok()) return Failure<BiliResolution>(video.error, video.apiCode);
-  const BiliPage* page = FindPage(video.value, link.page);
-  const BiliResult<BiliStreamSet> streams = client.streams(video.value.bvid, page->cid);
+  return ResolveVideoPart(client, read.value, std::move(video.value));
+}
+
+BiliResult<BiliResolution> ResolveVideoPart(const BiliClient& client, const BiliLink& link,
+                                            BiliVideo video) {
+  const BiliPage* page = FindPage(video, link.page);
+  const BiliResult<BiliStreamSet> streams = client.streams(video.bvid, page->cid);
   if (!streams.ok()) return Failure<BiliResolution>(streams.error, streams.apiCode);
   const BiliResult<BiliStreamChoice> choice = ChooseStreams(streams.value, client.preference());
   if (!choice.ok()) return Failure<BiliResolution>(choice.error, choice.apiCode);
 
   BiliResult<BiliResolution> result;
   result.value.page = *page;
-  result.value.video = std::move(video.value);
+  result.value.video = std::move(video);
   result.value.choice = choice.value;
   return result;
 }

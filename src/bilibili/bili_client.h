@@ -103,4 +103,9 @@ BiliResult<BiliVideo> ReadLinkedVideo(const BiliClient& client, std::string_view
 // facts, picks the part and chooses its streams as the client's preference asks.
 BiliResult<BiliResolution> ResolveBiliLink(const BiliClient& client, std::string_view text);
 
+// The second half of ResolveBiliLink, for a caller that has fetched the facts of the
+// video `link` names already: picks the part and chooses its streams.
+BiliResult<BiliResolution> ResolveVideoPart(const BiliClient& client, const BiliLink& link,
+                                            BiliVideo video);
+
 }  // namespace shiliu

@@ -6,9 +6,9 @@
 #include "collection/video_parts.h"
 #include "links/pasted_link_texts.h"
 #include "text/first_web_address.h"
-#include "video/link_route.h"
 #include "video/bilibili_video_resolver.h"
 #include "video/douyin_video_resolver.h"
+#include "video/link_route.h"
 #include "video/parse_failure_text.h"
 #include "video/service_extraction.h"
 #include "video/service_video_resolver.h"
@@ -17,15 +17,13 @@ namespace shiliu {
 
 namespace {
 
-
 void Fail(ResolvedLink& resolved, std::string message) {
   resolved.kind = ResolvedLink::Kind::kFailed;
   resolved.message = std::move(message);
 }
 
 // A single work's result, or why there is none.
-void SingleWork(ResolvedLink& resolved, const VideoParseOutcome& outcome,
-                ResolvedLink::Kind kind) {
+void SingleWork(ResolvedLink& resolved, const VideoParseOutcome& outcome, ResolvedLink::Kind kind) {
   if (outcome.status != VideoParseOutcome::Status::kPublished)
     return Fail(resolved, ParseFailureText(outcome));
   resolved.kind = kind;
@@ -37,7 +35,10 @@ void Collection(ResolvedLink& resolved, const LinkSites& sites) {
   CollectionExtractor extractor(
       sites.douyinSite, [&sites] { return sites.douyinCookie; },
       {.summary = [&resolved](const CollectionInfo& info) { resolved.summary = info; },
-       .episode = [&resolved](const EpisodeRow& row) { resolved.items.push_back({row, ""}); }});
+       .episode =
+           [&resolved](const EpisodeRow& row) {
+             resolved.items.push_back({row, ""});
+           }});
   const CollectionOutcome outcome = extractor.Extract(resolved.link);
   if (outcome == CollectionOutcome::kNotCollection || outcome == CollectionOutcome::kUnreadable) {
     resolved.items.clear();
@@ -51,7 +52,7 @@ void Collection(ResolvedLink& resolved, const LinkSites& sites) {
 
 void Douyin(ResolvedLink& resolved, const LinkSites& sites) {
   const VideoParseOutcome outcome =
-      ResolveDouyinVideo(resolved.link, sites.douyinCookie, sites.douyinSite);
+      ResolveDouyinVideo(resolved.link, sites.douyinCookie, sites.douyinSite, CoverPicture::kSkip);
   using Status = VideoParseOutcome::Status;
   switch (outcome.status) {
     case Status::kPublished:
@@ -75,11 +76,13 @@ void Douyin(ResolvedLink& resolved, const LinkSites& sites) {
 }
 
 void BilibiliList(ResolvedLink& resolved, const BiliListLink& list, const LinkSites& sites) {
-  const BiliListingEnd end = ListBiliList(
-      sites.bilibili, list, resolved.link,
-      {.summary = [&resolved](const CollectionInfo& info) { resolved.summary = info; },
-       .row = [&resolved](const EpisodeRow& row,
-                          const std::string& status) { resolved.items.push_back({row, status}); }});
+  const BiliListingEnd end =
+      ListBiliList(sites.bilibili, list, resolved.link,
+                   {.summary = [&resolved](const CollectionInfo& info) { resolved.summary = info; },
+                    .row =
+                        [&resolved](const EpisodeRow& row, const std::string& status) {
+                          resolved.items.push_back({row, status});
+                        }});
   resolved.message = BiliListingMessage(list, end);
   resolved.kind = resolved.items.empty() && !end.ok() ? ResolvedLink::Kind::kFailed
                                                       : ResolvedLink::Kind::kBilibiliList;
@@ -87,7 +90,9 @@ void BilibiliList(ResolvedLink& resolved, const BiliListLink& list, const LinkSi
 
 // A Bilibili video: its parts when it has two or more, else the video itself.
 void BilibiliVideo(ResolvedLink& resolved, const LinkSites& sites) {
-  const BiliResult<BiliVideo> video = ReadLinkedVideo(sites.bilibili, resolved.link);
+  const BiliResult<BiliLink> read = ReadVideoLink(sites.bilibili, resolved.link);
+  if (!read.ok()) return Fail(resolved, read.message());
+  BiliResult<BiliVideo> video = sites.bilibili.video(read.value);
   if (!video.ok()) return Fail(resolved, video.message());
   if (video.value.pages.size() >= 2) {
     resolved.kind = ResolvedLink::Kind::kPartList;
@@ -95,8 +100,12 @@ void BilibiliVideo(ResolvedLink& resolved, const LinkSites& sites) {
     for (const EpisodeRow& part : PartRows(video.value)) resolved.items.push_back({part, ""});
     return;
   }
-  SingleWork(resolved, ResolveBilibiliVideo(resolved.link, sites.bilibili),
-             ResolvedLink::Kind::kBilibiliVideo);
+  // The facts already read serve the single video too: its streams are the one more request.
+  SingleWork(
+      resolved,
+      BilibiliVideoOutcome(ResolveVideoPart(sites.bilibili, read.value, std::move(video.value)),
+                           resolved.link, CoverPicture::kSkip),
+      ResolvedLink::Kind::kBilibiliVideo);
 }
 
 }  // namespace
@@ -117,7 +126,8 @@ ResolvedLink ResolveLink(const std::string& text, const LinkSites& sites) {
       break;
     case LinkRoute::kBilibiliService:
       SingleWork(resolved,
-                 ResolveViaService(resolved.link, sites.serviceBase, kBilibiliServiceRoute),
+                 ResolveViaService(resolved.link, sites.serviceBase, kBilibiliServiceRoute,
+                                   CoverPicture::kSkip),
                  ResolvedLink::Kind::kBilibiliVideo);
       break;
     case LinkRoute::kBilibili:

@@ -64,8 +64,9 @@ inline constexpr char kUserPageText[] = "已识别为 抖音博主主页 链接�
 // Douyin link as the video window's 抖音 route does, a collection as the collection window
 // does; a Bilibili list as the collection window lists it; through the parsing service
 // when one is set; else a Bilibili video as its parts when it has two or more, else as the
-// single video. Blocks; run it on a worker thread
-// or a program's own thread.
+// single video. No cover picture is fetched: a resolved link carries none, and a Douyin
+// work's orientation (judged by its cover in the windows) stays portrait. Blocks; run it
+// on a worker thread or a program's own thread.
 ResolvedLink ResolveLink(const std::string& text, const LinkSites& sites);
 
 }  // namespace shiliu

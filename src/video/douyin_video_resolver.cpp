@@ -34,7 +34,7 @@ std::optional<VideoParseOutcome::Status> StatusWithoutPage(const DouyinLink& lin
 }  // namespace
 
 VideoParseOutcome ResolveDouyinVideo(const std::string& link, std::string cookie,
-                                     const std::string& site) {
+                                     const std::string& site, CoverPicture cover) {
   VideoParseOutcome outcome;
   outcome.record.originalLink = link;
   outcome.link =
@@ -56,6 +56,7 @@ VideoParseOutcome ResolveDouyinVideo(const std::string& link, std::string cookie
   outcome.status = VideoParseOutcome::Status::kPublished;
   found->originalLink = link;
   outcome.record = std::move(*found);
+  if (cover == CoverPicture::kSkip) return outcome;
   outcome.coverImage = ReadUrlBytes(outcome.record.coverUrl);
   outcome.record.orientation = CoverOrientation(outcome.coverImage);
   return outcome;

@@ -8,7 +8,7 @@
 namespace shiliu {
 
 VideoParseOutcome ResolveViaService(const std::string& link, const std::string& base,
-                                    std::string_view route) {
+                                    std::string_view route, CoverPicture cover) {
   WebRequestOptions options;
   options.extraHeaders = std::string(kServiceUserAgentLine);
   WebResponse response = WebRequest(ServiceRequestAddress(base, route, link), options);
@@ -23,6 +23,7 @@ VideoParseOutcome ResolveViaService(const std::string& link, const std::string& 
     return outcome;
   }
   outcome.status = VideoParseOutcome::Status::kPublished;
+  if (cover == CoverPicture::kSkip) return outcome;
   if (!outcome.record.coverUrl.empty()) outcome.coverImage = ReadUrlBytes(outcome.record.coverUrl);
   outcome.record.orientation = CoverOrientation(outcome.coverImage);
   return outcome;

@@ -7,6 +7,11 @@
 
 namespace shiliu {
 
+// Whether a resolver fetches the cover picture of its result: the windows show it and
+// judge the orientation by it; a caller that shows no picture (the command line) spares
+// the request, and its result then counts as portrait.
+enum class CoverPicture { kFetch, kSkip };
+
 // How a single-video parse ended, and what it found.
 struct VideoParseOutcome {
   enum class Status {

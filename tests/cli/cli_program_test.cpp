@@ -124,6 +124,11 @@ TEST_F(CliProgramTest, InfoPrintsEachLinkAsOneJsonLineWithTheDocumentedFields) {
   EXPECT_EQ(bilibili["kind"], "bilibili_video");
   EXPECT_EQ(bilibili["title"], "单P");
   EXPECT_EQ(bilibili["author"], "一P到底");
+
+  // Information asks for the pages alone: no cover picture (nothing shows it), and one
+  // stream answer for the single Bilibili video.
+  EXPECT_TRUE(m_sites.mediaRequests().empty());
+  EXPECT_EQ(m_bili.playurlRequests(), 1);
 }
 
 TEST_F(CliProgramTest, InfoOfACollectionGivesItsAuthorAndEpisodes) {
