@@ -1,11 +1,10 @@
 #include "net/file_downloader.h"
 
-#include <gtest/gtest.h>
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <atomic>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <thread>
 
 #include "app/bytes_on_disk.h"
+#include "support/deflate_bytes.h"
 #include "support/raw_http_server.h"
 #include "support/temp_dir.h"
 #include "support/test_ca.h"
@@ -302,24 +302,10 @@ TEST(DownloadFile, ShortPartialAnswersAreAskedForAgainUntilTheEnd) {
   EXPECT_EQ(server.requests().size(), 3u);
 }
 
-std::string Gzip(const std::string& data) {
-  z_stream stream{};
-  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&stream, data.size()) + 32, '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  stream.avail_in = static_cast<uInt>(data.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = static_cast<uInt>(out.size());
-  deflate(&stream, Z_FINISH);
-  out.resize(stream.total_out);
-  deflateEnd(&stream);
-  return out;
-}
-
 TEST(DownloadFile, CompressedBodyIsStoredDecodedOrNotAtAll) {
   const std::string media(20000, 'm');
   RawHttpServer server([&](const RecordedRequest& request) {
-    const std::string packed = Gzip(media);
+    const std::string packed = test::DeflateBytes(media, 31);
     if (RangeStart(request) > 0) {
       return RawResponse{RawHttpServer::Reply(
           206, packed.substr(10),

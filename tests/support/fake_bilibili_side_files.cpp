@@ -1,9 +1,9 @@
 // The side-file interfaces of the fake Bilibili: a part's danmaku and its CC subtitles,
 // in the shapes of the site's answers.
-#include <zlib.h>
 
 #include <string>
 
+#include "support/deflate_bytes.h"
 #include "support/fake_bilibili_json.h"
 #include "support/fake_bilibili_site.h"
 
@@ -14,21 +14,6 @@ constexpr char kEmptyDanmaku[] =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><i><chatserver>chat.bilibili.com</chatserver>"
     "<chatid>0</chatid><mission>0</mission><maxlimit>1500</maxlimit><state>0</state>"
     "<real_name>0</real_name><source>k-v</source></i>";
-
-// `bytes` as a raw deflate stream (no zlib header), as dm/list.so sends its XML.
-std::string RawDeflate(const std::string& bytes) {
-  z_stream stream{};
-  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  stream.avail_in = static_cast<uInt>(bytes.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = static_cast<uInt>(out.size());
-  deflate(&stream, Z_FINISH);
-  out.resize(stream.total_out);
-  deflateEnd(&stream);
-  return out;
-}
 
 bool IsAi(const FakeBiliSubtitle& subtitle) { return subtitle.language.starts_with("ai-"); }
 
@@ -82,7 +67,7 @@ void FakeBilibiliSite::serveSideFiles() {
       return;
     }
     res.set_header("Content-Encoding", "deflate");
-    res.set_content(RawDeflate(part->danmakuXml.empty() ? kEmptyDanmaku : part->danmakuXml),
+    res.set_content(DeflateBytes(part->danmakuXml.empty() ? kEmptyDanmaku : part->danmakuXml, -15),
                     "text/xml");
   });
 
