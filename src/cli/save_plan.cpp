@@ -15,8 +15,6 @@ namespace shiliu::cli {
 
 namespace {
 
-// The audio stream as a Bilibili save keeps it.
-
 // The list buttons' types that together save the chosen kinds: one button for all three.
 std::vector<EpisodeDownloadType> ListTypes(const MediaChoice& kinds) {
   if (kinds.video && kinds.cover && kinds.music) return {EpisodeDownloadType::kAll};

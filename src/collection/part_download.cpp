@@ -11,7 +11,6 @@
 namespace shiliu {
 namespace {
 
-
 MediaSelection SelectionOf(EpisodeDownloadType type) {
   const bool all = type == EpisodeDownloadType::kAll;
   return {.video = all || type == EpisodeDownloadType::kVideo,

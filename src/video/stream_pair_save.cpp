@@ -9,7 +9,6 @@
 namespace shiliu {
 namespace {
 
-
 bool IsFile(const std::string& path) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(std::filesystem::u8path(path), ignored);
