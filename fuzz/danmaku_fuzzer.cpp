@@ -9,8 +9,6 @@
 // - events are fewer than the comments, in the order of their times, each ending after
 //   it starts.
 
-#include <zlib.h>
-
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -23,6 +21,7 @@
 #include "text/deflate_body.h"
 
 #include "fuzz_input.h"
+#include "support/deflate_bytes.h"
 
 namespace {
 
@@ -30,24 +29,10 @@ using namespace shiliu;
 using fuzz::Check;
 using fuzz::TakePart;
 
-std::string Deflate(std::string_view bytes, int windowBits) {
-  z_stream stream{};
-  deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  stream.avail_in = static_cast<uInt>(bytes.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = static_cast<uInt>(out.size());
-  deflate(&stream, Z_FINISH);
-  out.resize(stream.total_out);
-  deflateEnd(&stream);
-  return out;
-}
-
 void CheckInflate(std::string_view bytes) {
   const std::optional<std::string> inflated = InflateBody(bytes);
   if (inflated) Check(inflated->size() <= kMaxInflatedBytes);
-  for (int windowBits : {-15, 15}) Check(InflateBody(Deflate(bytes, windowBits)) == bytes);
+  for (int windowBits : {-15, 15}) Check(InflateBody(test::DeflateBytes(std::string(bytes), windowBits, 1)) == bytes);
 }
 
 // A comment from one part: mode, size (4 bytes), time in tenths of a second (3 bytes),
