@@ -52,7 +52,7 @@ constexpr char kGetHelp[] =
     "  -k 种类     要保存的种类，以逗号分隔: video,cover,music,danmaku,subtitles\n"
     "              （默认 video：与视频窗口的默认勾选相同，只保存视频；图文保存其图片）\n"
     "              danmaku（弹幕，.xml 和 .ass）与 subtitles（字幕，每种语言一个 .srt）\n"
-    "              只属于B站视频，随 video、cover 或 music 一起保存\n"
+    "              只属于B站视频，可与媒体一起保存，也可单独保存\n"
     "  -j 数量     同时下载的文件数，1 到 16（默认：设置中的 同时下载）\n"
     "\n"
     "标准输出每行一个保存的文件路径；进度写到标准错误：终端上每个下载中的文件一条进度条，\n"

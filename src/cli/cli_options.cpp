@@ -37,14 +37,13 @@ bool ReadKinds(const std::string& text, MediaChoice& kinds) {
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
-  // Side files come with a medium, as in the windows.
-  return kinds.video || kinds.cover || kinds.music;
+  return true;
 }
 
 bool ReadCount(const std::string& text, int& count) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-  return !text.empty() && error == std::errc() && end == text.data() + text.size() &&
-         count >= 1 && count <= 16;
+  return !text.empty() && error == std::errc() && end == text.data() + text.size() && count >= 1 &&
+         count <= 16;
 }
 
 }  // namespace
@@ -103,9 +102,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (name == "-k" || name == "--kinds") {
       if (!ReadKinds(value, options.kinds)) {
         parsed.error =
-            "选项 -k 只接受 video、cover、music、danmaku、subtitles，以逗号分隔，"
-            "且至少有 video、cover、music 之一：" +
-            value;
+            "选项 -k 只接受 video、cover、music、danmaku、subtitles，以逗号分隔：" + value;
         return parsed;
       }
     } else if (name == "-j" || name == "--jobs") {

@@ -39,7 +39,8 @@ void Fail(const std::string& link, const std::string& message) {
 // Resolves a link; false, with its failure told, when nothing came of it.
 bool Resolve(const std::string& link, const LinkSites& sites, ResolvedLink& resolved) {
   resolved = ResolveLink(link, sites);
-  if (resolved.kind == ResolvedLink::Kind::kFailed || resolved.kind == ResolvedLink::Kind::kUserPage) {
+  if (resolved.kind == ResolvedLink::Kind::kFailed ||
+      resolved.kind == ResolvedLink::Kind::kUserPage) {
     Fail(link, resolved.message);
     return false;
   }
@@ -56,6 +57,18 @@ bool ListComplete(const std::string& link, const ResolvedLink& resolved) {
 std::string WithFinalSlash(std::string folder) {
   if (folder.empty() || folder.back() != '/') folder += '/';
   return folder;
+}
+
+// What a Douyin link asked for danmaku or subtitles alone is told: only Bilibili has them.
+constexpr char kNoSideFilesText[] = "此链接没有弹幕和字幕：它们只属于B站视频";
+
+bool AsksForMedium(const MediaChoice& kinds) { return kinds.video || kinds.cover || kinds.music; }
+
+// Whether the link's videos are Bilibili's, which have danmaku and subtitles.
+bool BilibiliLink(const ResolvedLink& resolved) {
+  return resolved.kind == ResolvedLink::Kind::kBilibiliVideo ||
+         resolved.kind == ResolvedLink::Kind::kPartList ||
+         resolved.kind == ResolvedLink::Kind::kBilibiliList;
 }
 
 }  // namespace
@@ -87,15 +100,15 @@ int RunList(const std::string& link, bool json, const LinkSites& sites) {
 
 int RunGet(const std::vector<std::string>& links, const CliOptions& options,
            const LinkSites& sites) {
-  const std::string root = WithFinalSlash(options.outputDir.empty() ? DownloadRoot()
-                                                                    : options.outputDir);
+  const std::string root =
+      WithFinalSlash(options.outputDir.empty() ? DownloadRoot() : options.outputDir);
   DownloadEngine engine;
   engine.setMaxRunning(options.jobs > 0 ? options.jobs : SettingsFile::ParallelDownloads());
   engine.setSegments(SettingsFile::SegmentedDownloads());
   winsize terminal{};
   const bool onTerminal = ::isatty(STDERR_FILENO) == 1;
-  const bool sized = onTerminal && ::ioctl(STDERR_FILENO, TIOCGWINSZ, &terminal) == 0 &&
-                     terminal.ws_col > 0;
+  const bool sized =
+      onTerminal && ::ioctl(STDERR_FILENO, TIOCGWINSZ, &terminal) == 0 && terminal.ws_col > 0;
   ProgressDisplay display(stderr, onTerminal, sized ? terminal.ws_col : 80);
   interrupt::SetDownloads(&engine);
 
@@ -108,9 +121,14 @@ int RunGet(const std::vector<std::string>& links, const CliOptions& options,
       continue;
     }
     if (!ListComplete(link, resolved)) allDone = false;
+    if (!AsksForMedium(options.kinds) && !BilibiliLink(resolved)) {
+      Fail(link, kNoSideFilesText);
+      allDone = false;
+      continue;
+    }
     const SaveCount count =
-        RunSavePlan(PlanSaves(resolved, options.kinds, root, sites.bilibili), link, engine,
-                    display, stdout, stderr, interrupt::Stopping());
+        RunSavePlan(PlanSaves(resolved, options.kinds, root, sites.bilibili), link, engine, display,
+                    stdout, stderr, interrupt::Stopping());
     if (count.failed > 0 || count.stopped > 0) allDone = false;
   }
   display.clear();

@@ -15,13 +15,15 @@ namespace shiliu::cli {
 
 namespace {
 
-// The list buttons' types that together save the chosen kinds: one button for all three.
+// The list buttons' types that together save the chosen kinds: one button for all three,
+// and the side files alone when no medium is asked for.
 std::vector<EpisodeDownloadType> ListTypes(const MediaChoice& kinds) {
   if (kinds.video && kinds.cover && kinds.music) return {EpisodeDownloadType::kAll};
   std::vector<EpisodeDownloadType> types;
   if (kinds.video) types.push_back(EpisodeDownloadType::kVideo);
   if (kinds.cover) types.push_back(EpisodeDownloadType::kCover);
   if (kinds.music) types.push_back(EpisodeDownloadType::kMusic);
+  if (types.empty()) types.push_back(EpisodeDownloadType::kSideFiles);
   return types;
 }
 
@@ -74,8 +76,8 @@ SaveTask StreamPairTask(const VideoRecord& record, const MediaSelection& selecti
 
 }  // namespace
 
-SavePlan PlanSaves(const ResolvedLink& resolved, const MediaChoice& kinds,
-                   const std::string& root, const BiliClient& client) {
+SavePlan PlanSaves(const ResolvedLink& resolved, const MediaChoice& kinds, const std::string& root,
+                   const BiliClient& client) {
   SavePlan plan;
   plan.folder = root;
   MediaSelection selection;
@@ -113,13 +115,12 @@ SavePlan PlanSaves(const ResolvedLink& resolved, const MediaChoice& kinds,
           plan.jobs.push_back(std::move(job));
         continue;
       }
-      plan.tasks.push_back(
-          {PartItems(item.row, type, plan.folder, rowNumber, rowSides),
-           [client, part = item.row, type, folder = plan.folder, rowNumber,
-            rowSides](const JobFetch& fetch) {
-             return SavePart(client, part, type, folder, rowNumber, fetch, &MergeStreamFiles,
-                             nullptr, rowSides);
-           }});
+      plan.tasks.push_back({PartItems(item.row, type, plan.folder, rowNumber, rowSides),
+                            [client, part = item.row, type, folder = plan.folder, rowNumber,
+                             rowSides](const JobFetch& fetch) {
+                              return SavePart(client, part, type, folder, rowNumber, fetch,
+                                              &MergeStreamFiles, nullptr, rowSides);
+                            }});
       rowSides = {};
     }
   }

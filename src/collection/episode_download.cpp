@@ -26,6 +26,8 @@ std::vector<Item> ItemsOf(EpisodeDownloadType type) {
       return {kMusic};
     case EpisodeDownloadType::kAll:
       return {kVideo, kCover, kMusic};
+    case EpisodeDownloadType::kSideFiles:
+      return {};
   }
   return {};
 }

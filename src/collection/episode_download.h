@@ -8,8 +8,10 @@
 
 namespace shiliu {
 
-// What the four download buttons of a list save of each marked row.
-enum class EpisodeDownloadType { kVideo = 1, kCover = 2, kMusic = 3, kAll = 4 };
+// What the four download buttons of a list save of each marked row; kSideFiles, none of
+// the three media, serves a Bilibili part's danmaku and subtitles asked for alone (the
+// command line's -k danmaku,subtitles).
+enum class EpisodeDownloadType { kVideo = 1, kCover = 2, kMusic = 3, kAll = 4, kSideFiles = 5 };
 
 // The files `type` selects of one episode, in the order video (".mp4", or the pictures of
 // an image post, each with the extension of its served type), cover (".jpg"),

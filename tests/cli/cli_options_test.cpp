@@ -22,13 +22,18 @@ TEST(CliOptionsTest, OptionsMayStandBeforeAndAfterTheCommand) {
   EXPECT_EQ(options.links, (std::vector<std::string>{"https://v.douyin.com/x/", "-", "--json"}));
 }
 
-TEST(CliOptionsTest, SideFilesComeWithAMedium) {
+TEST(CliOptionsTest, SideFilesComeWithAMediumOrAlone) {
   const ParsedCommandLine parsed = ParseCommandLine({"get", "-k", "subtitles,video,danmaku", "x"});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   EXPECT_TRUE(parsed.options.kinds.video);
   EXPECT_TRUE(parsed.options.kinds.danmaku);
   EXPECT_TRUE(parsed.options.kinds.subtitles);
   EXPECT_FALSE(parsed.options.kinds.cover);
+
+  const ParsedCommandLine alone = ParseCommandLine({"get", "-k", "danmaku", "x"});
+  ASSERT_TRUE(alone.ok()) << alone.error;
+  EXPECT_TRUE(alone.options.kinds.danmaku);
+  EXPECT_FALSE(alone.options.kinds.video);
 }
 
 TEST(CliOptionsTest, GetSavesTheVideoAloneUnlessAsked) {
@@ -52,8 +57,7 @@ TEST(CliOptionsTest, HelpNeedsNoLink) {
 
 TEST(CliOptionsTest, MistakesAreUsageErrors) {
   const std::string kKindsError =
-      "选项 -k 只接受 video、cover、music、danmaku、subtitles，以逗号分隔，"
-      "且至少有 video、cover、music 之一：";
+      "选项 -k 只接受 video、cover、music、danmaku、subtitles，以逗号分隔：";
   struct Case {
     std::vector<std::string> line;
     std::string error;
@@ -66,7 +70,7 @@ TEST(CliOptionsTest, MistakesAreUsageErrors) {
       {{"get", "x", "-o"}, "选项 -o 缺少参数"},
       {{"get", "-k", "", "x"}, kKindsError},
       {{"get", "-k", "video,,cover", "x"}, kKindsError + "video,,cover"},
-      {{"get", "-k", "danmaku,subtitles", "x"}, kKindsError + "danmaku,subtitles"},
+      {{"get", "-k", "danmaku,lyrics", "x"}, kKindsError + "danmaku,lyrics"},
       {{"get", "-j", "17", "x"}, "选项 -j 需要 1 到 16 的整数：17"},
       {{"get", "-j", "2x", "x"}, "选项 -j 需要 1 到 16 的整数：2x"},
       {{"get", "--json", "x"}, "get 没有 --json 选项"},

@@ -296,6 +296,28 @@ TEST_F(CliProgramTest, GetSavesAPartsDanmakuAndSubtitlesBesideItsVideo) {
   EXPECT_NE(FileBytes(folder + "1_安装.zh-CN.srt").find("先装好 Qt"), std::string::npos);
 }
 
+// Danmaku and subtitles asked for alone: a part list saves them and no medium; a Douyin
+// link, which has neither, fails with one line saying so.
+TEST_F(CliProgramTest, GetSavesDanmakuAndSubtitlesAlone) {
+  setting("哔哩CK", "SESSDATA=5e1f%2C1781%2Cab");
+  const CliRun parts = cli({"get", "-o", out(), "-k", "danmaku,subtitles", kPartsPage});
+  ASSERT_EQ(parts.exit, 0) << parts.err;
+  const std::string folder = out() + kPartsFolder + "/";
+  std::vector<std::string> saved = Lines(parts.out);
+  std::sort(saved.begin(), saved.end());
+  EXPECT_EQ(saved, (std::vector<std::string>{folder + "1_安装.ass", folder + "1_安装.zh-CN.srt",
+                                             folder + "2_窗口.ass"}));
+  EXPECT_FALSE(fs::exists(fs::u8path(folder + "1_安装.mp4")));
+
+  useVideoSite();
+  const std::string video = m_sites.shareLink("a");
+  const CliRun douyin = cli({"get", "-o", out(), "-k", "danmaku", video});
+  EXPECT_EQ(douyin.exit, 1);
+  EXPECT_EQ(douyin.out, "");
+  EXPECT_EQ(douyin.err, video + "：此链接没有弹幕和字幕：它们只属于B站视频\n");
+  EXPECT_TRUE(m_sites.mediaRequests().empty());
+}
+
 TEST_F(CliProgramTest, ExitCodesTellSuccessFailureAndUsage) {
   struct Case {
     std::vector<std::string> arguments;
