@@ -1,5 +1,7 @@
 #include "cli/save_plan.h"
 
+#include <optional>
+
 #include "app/download_names.h"
 #include "app/media_kinds.h"
 #include "bilibili/bili_side_files.h"
@@ -28,9 +30,10 @@ std::vector<EpisodeDownloadType> ListTypes(const MediaChoice& kinds) {
 }
 
 // A Bilibili video's streams merged as the video window saves them, and the side files
-// of the part its link names beside them.
-SaveTask StreamPairTask(const VideoRecord& record, const MediaSelection& selection,
-                        SideFileChoice sides, const std::string& root, const BiliClient& client) {
+// of the part its link names beside them (`known` when the resolution kept its ids).
+SaveTask StreamPairTask(const VideoRecord& record, const std::optional<BiliPartIds>& known,
+                        const MediaSelection& selection, SideFileChoice sides,
+                        const std::string& root, const BiliClient& client) {
   const std::string base = root + StampedFileBase(record.title);
   SaveTask task;
   auto item = [&](bool asked, const MediaKind& kind, const char* extension) {
@@ -45,7 +48,8 @@ SaveTask StreamPairTask(const VideoRecord& record, const MediaSelection& selecti
   item(selection.music && !record.musicUrl.empty(), kMusicMedia, kAudioStreamExtension);
   item(sides.danmaku, kDanmakuMedia, kDanmakuMedia.extension);
   item(sides.subtitles, kSubtitleMedia, kSubtitleMedia.extension);
-  task.run = [record, selection, sides, base, client, items = task.items](const JobFetch& fetch) {
+  task.run = [record, known, selection, sides, base, client,
+              items = task.items](const JobFetch& fetch) {
     const StreamFetch streamFetch = [&fetch](const std::string& url, const std::string& path,
                                              const MediaKind&) {
       DownloadJob job;
@@ -64,10 +68,14 @@ SaveTask StreamPairTask(const VideoRecord& record, const MediaSelection& selecti
       if (item.kind == kMusicMedia.name) ends.push_back(report.music);
     }
     if (!sides.any()) return ends;
-    // The record keeps no part ids: they are read again from the link.
-    const BiliResult<BiliPartIds> part = ReadLinkedPart(client, record.originalLink);
-    for (const SideFileReport& side :
-         SaveSideFiles(client, sides, part.ok() ? &part.value : nullptr, base))
+    // Without ids from the resolution (the parsing service's result) they are read from
+    // the link.
+    std::optional<BiliPartIds> part = known;
+    if (!part) {
+      BiliResult<BiliPartIds> read = ReadLinkedPart(client, record.originalLink);
+      if (read.ok()) part = std::move(read.value);
+    }
+    for (const SideFileReport& side : SaveSideFiles(client, sides, part ? &*part : nullptr, base))
       ends.push_back(side.saved ? DownloadEnd::Completed : DownloadEnd::Failed);
     return ends;
   };
@@ -92,7 +100,8 @@ SavePlan PlanSaves(const ResolvedLink& resolved, const MediaChoice& kinds, const
         plan.jobs.push_back(std::move(item.job));
       return plan;
     case ResolvedLink::Kind::kBilibiliVideo:
-      plan.tasks.push_back(StreamPairTask(resolved.record, selection, sides, root, client));
+      plan.tasks.push_back(
+          StreamPairTask(resolved.record, resolved.part, selection, sides, root, client));
       return plan;
     case ResolvedLink::Kind::kCollection:
     case ResolvedLink::Kind::kPartList:

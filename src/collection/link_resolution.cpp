@@ -100,7 +100,10 @@ void BilibiliVideo(ResolvedLink& resolved, const LinkSites& sites) {
     for (const EpisodeRow& part : PartRows(video.value)) resolved.items.push_back({part, ""});
     return;
   }
-  // The facts already read serve the single video too: its streams are the one more request.
+  // The facts already read serve the single video too: its streams are the one more request,
+  // and its part's ids are kept for its side files.
+  const BiliPage* page = FindPage(video.value, read.value.page);
+  resolved.part = BiliPartIds{video.value.bvid, page->cid, video.value.aid};
   SingleWork(
       resolved,
       BilibiliVideoOutcome(ResolveVideoPart(sites.bilibili, read.value, std::move(video.value)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,19 +34,22 @@ struct ListedItem {
 
 struct ResolvedLink {
   enum class Kind {
-    kFailed,          // nothing came; message says why
-    kVideo,           // a Douyin video: record
-    kImagePost,       // a Douyin image post: record with its pictures
-    kBilibiliVideo,   // a Bilibili video of one part: record with its two streams
-    kCollection,      // a Douyin collection: summary and items
-    kPartList,        // the parts of a Bilibili video: summary and items
-    kBilibiliList,    // an uploader's videos, a favourites folder, a season, a series,
-                      // a bangumi: summary and items
-    kUserPage,        // a Douyin blogger's page, which only the home window visits
+    kFailed,         // nothing came; message says why
+    kVideo,          // a Douyin video: record
+    kImagePost,      // a Douyin image post: record with its pictures
+    kBilibiliVideo,  // a Bilibili video of one part: record with its two streams
+    kCollection,     // a Douyin collection: summary and items
+    kPartList,       // the parts of a Bilibili video: summary and items
+    kBilibiliList,   // an uploader's videos, a favourites folder, a season, a series,
+                     // a bangumi: summary and items
+    kUserPage,       // a Douyin blogger's page, which only the home window visits
   };
   Kind kind = Kind::kFailed;
   std::string link;
   VideoRecord record;
+  // The part a Bilibili video resolved here names (kBilibiliVideo), for its danmaku and
+  // subtitles; none through the parsing service, which tells no ids.
+  std::optional<BiliPartIds> part;
   CollectionInfo summary;
   std::vector<ListedItem> items;
   // Why nothing came (kFailed, kUserPage), or why a list stopped before its end (its items

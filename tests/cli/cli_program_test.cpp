@@ -318,6 +318,20 @@ TEST_F(CliProgramTest, GetSavesDanmakuAndSubtitlesAlone) {
   EXPECT_TRUE(m_sites.mediaRequests().empty());
 }
 
+// A video of one part keeps the ids its resolution read: its danmaku is asked for by the
+// part's cid, once.
+TEST_F(CliProgramTest, GetSavesTheDanmakuOfAVideoOfOnePartByItsCid) {
+  m_bili.addVideo(
+      {.bvid = "BV1On4y1p7Zz", .title = "单P", .parts = {{.cid = 801, .title = "只有一P"}}});
+  const CliRun run =
+      cli({"get", "-o", out(), "-k", "danmaku", "https://www.bilibili.com/video/BV1On4y1p7Zz"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const std::vector<std::string> saved = Lines(run.out);
+  ASSERT_EQ(saved.size(), 1u) << run.out;
+  EXPECT_EQ(fs::u8path(saved[0]).extension(), ".ass");
+  EXPECT_EQ(m_bili.danmakuRequests(), 1);
+}
+
 TEST_F(CliProgramTest, ExitCodesTellSuccessFailureAndUsage) {
   struct Case {
     std::vector<std::string> arguments;
