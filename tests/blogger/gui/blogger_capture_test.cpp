@@ -21,10 +21,6 @@ namespace {
 using namespace blogger_controls;
 using namespace std::chrono_literals;
 
-bool Contains(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 TEST_F(BloggerWindowTest, PasteTakesTheFirstAddressAndAlwaysReports) {
   ui::SetClipboardText("快来看看这个博主 https://v.douyin.com/iRNBho6u/ 复制此链接，打开Dou音搜索");
   ASSERT_TRUE(ClickButton(form(), kPasteButton));

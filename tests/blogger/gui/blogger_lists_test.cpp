@@ -20,10 +20,6 @@ namespace {
 using namespace blogger_controls;
 using namespace std::chrono_literals;
 
-bool Contains(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 class BloggerListsTest : public BloggerWindowTest {
  protected:
   // Visits the user's own page on `tab` and waits until its profile is in and its

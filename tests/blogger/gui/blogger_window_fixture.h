@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,5 +56,10 @@ class BloggerWindowTest : public ::testing::Test {
   MessageBoxRecorder m_boxes;
   std::unique_ptr<AppShell> m_shell;
 };
+
+// Whether `line` is one of `lines` (the status lines a visit wrote).
+inline bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
 
 }  // namespace shiliu::test
